@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP) and the
+application icon (32x32, 16 colours, as ICO and as PNG).
+
+The picture is a die seen from one corner, so that three faces show.
+Run it from anywhere; it writes next to itself.
+"""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The 16 colours of the classic VGA palette; the icon uses only these.
+VGA = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+# Pips of each visible face, in the face's own (u, v) square.
+PIPS = {
+    "top": [(0.5, 0.5)],
+    "left": [(0.27, 0.27), (0.73, 0.73)],
+    "right": [(0.25, 0.25), (0.5, 0.5), (0.75, 0.75)],
+}
+
+
+def cube_faces(cx, cy, a):
+    """The three visible faces as (name, origin, edge1, edge2)."""
+    dx, dy = a * math.cos(math.pi / 6), a / 2
+    centre = (cx, cy)
+    return [
+        ("top", (cx, cy - a), (-dx, dy), (dx, dy)),
+        ("left", (cx - dx, cy - dy), (dx, dy), (0, a)),
+        ("right", centre, (dx, -dy), (0, a)),
+    ]
+
+
+def face_hit(faces, x, y):
+    """Which face a point falls on and where: (name, u, v) or None."""
+    for name, (ox, oy), (ax, ay), (bx, by) in faces:
+        det = ax * by - ay * bx
+        px, py = x - ox, y - oy
+        u = (px * by - py * bx) / det
+        v = (ax * py - ay * px) / det
+        if 0 <= u <= 1 and 0 <= v <= 1:
+            return name, u, v
+    return None
+
+
+def die_colour(hit, face_colours, pip_colours, edge_colour, pip_radius, edge):
+    name, u, v = hit
+    if min(u, v, 1 - u, 1 - v) < edge:
+        return edge_colour
+    for pu, pv in PIPS[name]:
+        if (u - pu) ** 2 + (v - pv) ** 2 < pip_radius ** 2:
+            return pip_colours[name]
+    return face_colours[name]
+
+
+def draw_logo(width=134, height=152, samples=4):
+    faces = cube_faces(67, 80, 50)
+    face_colours = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
+    pip_colours = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            acc = [0, 0, 0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    fx = x + (sx + 0.5) / samples
+                    fy = y + (sy + 0.5) / samples
+                    hit = face_hit(faces, fx, fy)
+                    if hit:
+                        c = die_colour(hit, face_colours, pip_colours, (60, 40, 30), 0.12, 0.025)
+                    else:
+                        t = fy / height
+                        c = (int(20 + 60 * t), int(24 + 20 * t), int(90 - 30 * t))
+                        # a soft shadow under the die
+                        d = ((fx - 67) / 52) ** 2 + ((fy - 134) / 9) ** 2
+                        if d < 1:
+                            k = 0.55 + 0.45 * d
+                            c = tuple(int(ch * k) for ch in c)
+                    for i in range(3):
+                        acc[i] += c[i]
+            n = samples * samples
+            row.append(tuple(round(ch / n) for ch in acc))
+        rows.append(row)
+    return rows
+
+
+def draw_icon():
+    """32x32 pixels, each a VGA palette index or None for transparent."""
+    faces = cube_faces(16, 16.5, 15)
+    face_colours = {"top": 15, "left": 7, "right": 8}
+    pip_colours = {"top": 9, "left": 0, "right": 0}
+    rows = []
+    for y in range(32):
+        row = []
+        for x in range(32):
+            hit = face_hit(faces, x + 0.5, y + 0.5)
+            row.append(die_colour(hit, face_colours, pip_colours, 0, 0.16, 0.07) if hit else None)
+        rows.append(row)
+    return rows
+
+
+def write_bmp(path, rows):
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) & ~3
+    pixels = bytearray()
+    for row in reversed(rows):
+        line = bytearray()
+        for r, g, b in row:
+            line += bytes((b, g, r))
+        pixels += line + bytes(stride - len(line))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
+
+
+def write_ico(path, rows):
+    size = 32
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in VGA)
+    colours = bytearray()
+    mask = bytearray()
+    for row in reversed(rows):
+        for x in range(0, size, 2):
+            hi, lo = row[x] or 0, row[x + 1] or 0
+            colours.append((hi << 4) | lo)
+        bits = 0
+        for x in range(size):
+            bits = (bits << 1) | (row[x] is None)
+        mask += struct.pack(">I", bits)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(colours) + len(mask), 0, 0, 16, 0)
+    image = info + palette + colours + mask
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
+    with open(path, "wb") as f:
+        f.write(directory + entry + image)
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    height, width = len(rows), len(rows[0])
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)
+        for index in row:
+            raw += bytes(VGA[index]) + b"\xff" if index is not None else b"\0\0\0\0"
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+                + chunk(b"IEND", b""))
+
+
+if __name__ == "__main__":
+    write_bmp(os.path.join(HERE, "logo.bmp"), draw_logo())
+    icon = draw_icon()
+    write_ico(os.path.join(HERE, "rulvane.ico"), icon)
+    write_png(os.path.join(HERE, "rulvane.png"), icon)

@@ -1,0 +1,129 @@
+#include "roller/expertpanel.h"
+
+#include "roller/expertroll.h"
+#include "roller/rangeroll.h"
+#include "shell/appinfo.h"
+#include "shell/geometry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rulvane {
+
+namespace {
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
+                 Qt::Alignment alignment)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+// An editable list that keeps exactly what the user typed: no inline
+// completion that would turn "2" into "20", and Enter adds no entry.
+QComboBox *addBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(rect);
+    box->setEditText(QString::fromLatin1(text));
+    return box;
+}
+
+// Appends entries and leaves the typed text in the box as it was.
+void appendEntries(QComboBox *box, const QStringList &entries)
+{
+    const QString text = box->currentText();
+    box->addItems(entries);
+    box->setEditText(text);
+}
+
+} // namespace
+
+ExpertPanel::ExpertPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("Expert Dice Rolling"), parent)
+{
+    setObjectName(QStringLiteral("ExpertFrame"));
+    setGeometry(twipsRect(0, 120, 6255, 5055));
+
+    QLabel *instruction = addLabel(this, "Label", QStringLiteral("Enter Number or Choose From List"),
+                                   twipsRect(120, 360, 6015, 255), Qt::AlignHCenter);
+    instruction->setFont(makeFont("MS Sans Serif", 8.25, Underline));
+    addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
+    numOfDice_ = addBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
+    addLabel(this, "DiceSizeTXT", QStringLiteral("How Many Sides?"), twipsRect(360, 1440, 1815, 495), Qt::AlignRight);
+    diceSize_ = addBox(this, "DiceSize", "4", twipsRect(2280, 1440, 1455, 315));
+    addLabel(this, "ModifierTXT", QStringLiteral("Modifier: (+/- X)"), twipsRect(1440, 2160, 735, 375), Qt::AlignRight)
+        ->setWordWrap(true);
+    modifier_ = addBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
+
+    auto *roll = new QPushButton(QStringLiteral("Roll"), this);
+    roll->setObjectName(QStringLiteral("Roll"));
+    roll->setGeometry(twipsRect(4320, 1320, 1695, 735));
+    connect(roll, &QPushButton::clicked, this, &ExpertPanel::roll);
+
+    auto *resultFrame = new QGroupBox(QStringLiteral("Result"), this);
+    resultFrame->setObjectName(QStringLiteral("ExpertResultFrame"));
+    resultFrame->setGeometry(twipsRect(1560, 3480, 1935, 1335));
+    result_ = addLabel(resultFrame, "ExpertResult", QString(), twipsRect(240, 360, 1455, 855), Qt::AlignHCenter);
+    result_->setFont(makeFont("Arial", 36));
+
+    calcBox_ = addLabel(this, "CalcBox", QString(), twipsRect(240, 3840, 1215, 735), Qt::AlignRight);
+    calcBox_->setWordWrap(true);
+
+    auto *clear = new QPushButton(QStringLiteral("Clear Results"), this);
+    clear->setObjectName(QStringLiteral("ClearExpert"));
+    clear->setGeometry(twipsRect(3960, 3840, 2175, 495));
+    connect(clear, &QPushButton::clicked, this, [this] {
+        result_->setText(QString());
+        calcBox_->setText(QString());
+    });
+
+    switchToSimple_ = new QPushButton(QStringLiteral("Switch To Simple Mode"), this);
+    switchToSimple_->setObjectName(QStringLiteral("SwitchToSimple"));
+    switchToSimple_->setGeometry(twipsRect(3960, 4440, 2175, 495));
+}
+
+void ExpertPanel::fillLists()
+{
+    appendEntries(numOfDice_, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    appendEntries(diceSize_, {"4", "6", "10", "12", "20", "100"});
+    appendEntries(modifier_, {"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10",
+                              "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"});
+}
+
+// The echo is written and the draw taken before the texts are read, so the
+// echo always shows what was asked and every roll uses up one draw.
+void ExpertPanel::roll()
+{
+    if (modifier_->currentText().isEmpty())
+        modifier_->setEditText(QStringLiteral("0"));
+    const std::string dice = numOfDice_->currentText().toStdString();
+    const std::string sides = diceSize_->currentText().toStdString();
+    const std::string modifier = modifier_->currentText().toStdString();
+    calcBox_->setText(QString::fromStdString(EchoText(dice, sides, modifier)));
+    const float r = NextDraw();
+
+    const ExpertOutcome outcome = ExpertRoll(dice, sides, modifier, r);
+    if (outcome.result) {
+        result_->setText(QString::fromStdString(*outcome.result));
+        return;
+    }
+    // No number stands as the result of a roll that could not be made.
+    result_->setText(QString());
+    auto *message = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(AppInfo::Title),
+                                    QString::fromStdString(outcome.error), QMessageBox::Ok, this);
+    message->setObjectName(QStringLiteral("RollError"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+} // namespace rulvane

@@ -1,0 +1,133 @@
+#include "roller/expertroll.h"
+
+#include "roller/rangeroll.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace rulvane {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Digits with an optional fraction: "12", "1.5", ".5", "4."
+bool isUnsignedDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    return i == text.size() && digits > 0;
+}
+
+// A box's text for a message: quoted, and cut short when it is long.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown)
+        return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, shown)) + "\u2026\"";
+}
+
+std::optional<std::string> readingError(std::string_view box, std::string_view text, NumberReading::Status status)
+{
+    const std::string name(box);
+    switch (status) {
+    case NumberReading::Status::Ok:
+        return std::nullopt;
+    case NumberReading::Status::Empty:
+        return name + " is empty. Enter a number, such as 3.";
+    case NumberReading::Status::NotANumber:
+        return name + " holds " + quoted(text) + ", which is not a number. Enter a number, such as 3 or -2.5.";
+    case NumberReading::Status::TooLarge:
+        return name + " holds " + quoted(text) + ", which is too large to roll with.";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+NumberReading ReadNumber(std::string_view text)
+{
+    std::string_view number = trimmed(text);
+    if (number.empty())
+        return {NumberReading::Status::Empty, 0.0};
+
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-')
+        number.remove_prefix(1);
+    if (!isUnsignedDecimal(number))
+        return {NumberReading::Status::NotANumber, 0.0};
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // Too many digits for a double; a fraction too small for one is zero.
+        if (number.find_first_of("123456789") < number.find('.'))
+            return {NumberReading::Status::TooLarge, 0.0};
+        value = 0.0;
+    } else if (error != std::errc{} || end != number.data() + number.size()) {
+        return {NumberReading::Status::NotANumber, 0.0};
+    }
+    return {NumberReading::Status::Ok, negative ? -value : value};
+}
+
+std::string EchoText(std::string_view dice, std::string_view sides, std::string_view modifier)
+{
+    std::string echo(dice);
+    echo += "d";
+    echo += sides;
+    echo += ", Modifier: ";
+    echo += modifier;
+    return echo;
+}
+
+double ExpertTotal(double dice, double sides, double modifier, float r)
+{
+    double x = sides * dice;
+    x = x + 1;
+    x = x - dice;
+    x = x * static_cast<double>(r);
+    x = x + dice;
+    x = x + modifier;
+    return std::floor(x);
+}
+
+ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::string_view modifier, float r)
+{
+    const NumberReading n = ReadNumber(dice);
+    const NumberReading s = ReadNumber(sides);
+    const NumberReading m = ReadNumber(modifier);
+    for (const auto &[box, text, reading] : {std::tuple{"How Many Dice?", dice, n},
+                                            std::tuple{"How Many Sides?", sides, s},
+                                            std::tuple{"Modifier", modifier, m}}) {
+        if (auto error = readingError(box, text, reading.status))
+            return {std::nullopt, *error};
+    }
+
+    const double v = ExpertTotal(n.value, s.value, m.value, r);
+    if (!std::isfinite(v))
+        return {std::nullopt, "The total of " + EchoText(dice, sides, modifier) + " is too large to compute."};
+    return {v < 0 ? std::string("0") : ResultText(v), {}};
+}
+
+} // namespace rulvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rulvane {
+
+// Reading a box's text as a number: an optional sign, digits and an optional
+// decimal fraction ("3", "+2", "-1.5", ".5", "4."), with spaces around it.
+// Exponents, "inf", "nan", hexadecimal and locale separators are refused.
+struct NumberReading {
+    enum class Status { Ok, Empty, NotANumber, TooLarge };
+    Status status;
+    double value;
+};
+NumberReading ReadNumber(std::string_view text);
+
+// The echo of a request: "1d4, Modifier: +0".
+std::string EchoText(std::string_view dice, std::string_view sides, std::string_view modifier);
+
+// The expert total before the clamp, in double precision and in this order:
+// S times N, plus 1, minus N, times r, plus N, plus M, then the floor.
+double ExpertTotal(double dice, double sides, double modifier, float r);
+
+// One expert roll over the three box texts with the draw r already taken:
+// either the text to show as the result ("0" for totals below zero), or an
+// error that names the box and what it held.
+struct ExpertOutcome {
+    std::optional<std::string> result;
+    std::string error;
+};
+ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::string_view modifier, float r);
+
+} // namespace rulvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLabel;
+class QPushButton;
+
+namespace rulvane {
+
+struct DicePreset;
+
+// The 35 preset buttons, the result and Clear Results.
+class SimplePanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit SimplePanel(QWidget *parent = nullptr);
+
+    QPushButton *switchButton() const { return switchToExpert_; }
+
+private:
+    void addPresetButton(const DicePreset &preset);
+
+    QLabel *result_;
+    QLabel *diceType_;
+    QPushButton *switchToExpert_;
+};
+
+} // namespace rulvane

@@ -1,0 +1,103 @@
+#include "shell/aboutwindow.h"
+
+#include "shell/appinfo.h"
+#include "shell/assets.h"
+#include "shell/geometry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace rulvane {
+
+namespace {
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// One half of the etched separator: a strip of one colour.
+void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setProperty("index", index);
+    line->setGeometry(rect);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+void makeBlack(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Rulvane"));
+    setWindowIcon(AppIcon());
+    setFixedSize(twips(5730), twips(3555));
+    setModal(false);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->move(twips(240), twips(240));
+    icon->setPixmap(AppIcon().pixmap(32, 32));
+    icon->adjustSize();
+
+    makeBlack(addLabel(this, "lblTitle", QStringLiteral("Rulvane by the Rulvane developers"),
+                       twipsRect(1050, 240, 3885, 480)));
+    QLabel *version = addLabel(this, "lblVersion", QStringLiteral("Version"), twipsRect(1050, 780, 3885, 225));
+    QLabel *description = addLabel(this, "lblDescription",
+                                   QStringLiteral("This program was written for all those hard working DM's out there "
+                                                  "who want to roll dice on the fly. Oh, and don't forget, its FREE! "
+                                                  "Enjoy!"),
+                                   twipsRect(1050, 1125, 3885, 1170));
+    description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    description->setWordWrap(true);
+    makeBlack(description);
+
+    // 90,2445 to 5654,2445 in grey over 105,2460 to 5654,2460 in white.
+    addLine(this, 1, QRect(twips(90), twips(2445), twips(5654) - twips(90) + 1, 1), QColor(128, 128, 128));
+    addLine(this, 0, QRect(twips(105), twips(2460), twips(5654) - twips(105) + 1, 2), Qt::white);
+
+    addLabel(this, "lblDisclaimer",
+             QStringLiteral("Copyright \u00a9 2026 the Rulvane developers. Free software under the MIT License: "
+                            "you may use, copy, change and share it. It comes with no warranty of any kind."),
+             twipsRect(255, 2625, 3870, 825))
+        ->setWordWrap(true);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
+
+    // Esc rejects, OK and Enter accept; either way the window is gone.
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+
+    // The load step.
+    version->setText(QString::fromStdString(VersionCaption()));
+
+    ok->setFocus();
+    centerOnScreen(this);
+}
+
+} // namespace rulvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+namespace rulvane {
+
+// The About window: icon, version, a short description and the legal
+// notice. Modeless; OK, Enter or Esc close and destroy it.
+class AboutWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget *parent = nullptr);
+};
+
+} // namespace rulvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace rulvane {
+
+// The application's title and version, fixed for a build.
+struct AppInfo {
+    static constexpr const char *Title = "Rulvane";
+    static constexpr int Major = 1;
+    static constexpr int Minor = 0;
+    static constexpr int Revision = 0;
+};
+
+// "Version 1.0.0": shown by the splash and the About window.
+std::string VersionCaption();
+
+} // namespace rulvane

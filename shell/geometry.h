@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace rulvane {
+
+// Places and sizes are laid out in twips; 15 twips make one logical pixel.
+constexpr int twips(int value)
+{
+    return (value + 7) / 15;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// A font asked for by family and point size, with its style flags.
+enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+QFont makeFont(const char *family, qreal pointSize, int style = Plain);
+
+// Moves a top-level window so that it stands in the middle of its screen.
+void centerOnScreen(QWidget *window);
+
+} // namespace rulvane

@@ -1,0 +1,13 @@
+#include "shell/shell.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    rulvane::Shell shell;
+    // Quit ends the program at once: no window may hold it back.
+    QObject::connect(&shell, &rulvane::Shell::ended, &app, [] { QCoreApplication::exit(0); });
+    shell.start();
+    return app.exec();
+}

@@ -1,0 +1,114 @@
+#include "shell/shell.h"
+
+#include "roller/mainwindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/splashwindow.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace rulvane {
+
+Shell::Shell(QObject *parent)
+    : QObject(parent)
+{
+    // The end of the program is decided here, not by the toolkit: the splash
+    // closes before the main window exists, and that is no reason to stop.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Shell::~Shell()
+{
+    for (QWidget *window : {static_cast<QWidget *>(about_), static_cast<QWidget *>(main_),
+                            static_cast<QWidget *>(splash_)}) {
+        if (window) {
+            window->disconnect(this);
+            delete window;
+        }
+    }
+}
+
+SplashWindow *Shell::splash() const
+{
+    return splash_;
+}
+
+MainWindow *Shell::main() const
+{
+    return main_;
+}
+
+AboutWindow *Shell::about() const
+{
+    return about_;
+}
+
+void Shell::start()
+{
+    splash_ = new SplashWindow;
+    connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
+    splash_->show();
+}
+
+void Shell::DismissSplash()
+{
+    SplashWindow *splash = splash_;
+    if (!splash)
+        return;
+    // The splash goes first, with its timer; a later click or key cannot
+    // reach it, since it is deleted once the current event is over.
+    splash_ = nullptr;
+    splash->disconnect(this);
+    splash->hide();
+    splash->deleteLater();
+
+    if (!main_) {
+        main_ = new MainWindow;
+        connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
+        connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
+        connect(main_, &QObject::destroyed, this, &Shell::endIfNoWindowIsOpen);
+    }
+    main_->show();
+}
+
+void Shell::openAbout()
+{
+    if (!about_) {
+        about_ = new AboutWindow;
+        connect(about_, &QObject::destroyed, this, &Shell::endIfNoWindowIsOpen);
+        // Transient for the main window, so it has no taskbar entry of its
+        // own; not its child, so it outlives a closed main window.
+        if (main_ && main_->windowHandle()) {
+            about_->winId();
+            about_->windowHandle()->setTransientParent(main_->windowHandle());
+        }
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void Shell::Quit()
+{
+    for (QWidget *window : {static_cast<QWidget *>(about_), static_cast<QWidget *>(main_)}) {
+        if (window) {
+            window->disconnect(this);
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    if (!ended_) {
+        ended_ = true;
+        emit ended();
+    }
+}
+
+void Shell::endIfNoWindowIsOpen()
+{
+    if (!splash_ && !main_ && !about_ && !ended_) {
+        ended_ = true;
+        emit ended();
+    }
+}
+
+} // namespace rulvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace rulvane {
+
+class AboutWindow;
+class MainWindow;
+class SplashWindow;
+
+// Owns the program's three windows and decides when the program ends:
+// when its last open window has closed, or at once on Quit.
+class Shell : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Shell(QObject *parent = nullptr);
+    ~Shell() override;
+
+    void start();
+    void DismissSplash();
+    void openAbout();
+    void Quit();
+
+    SplashWindow *splash() const;
+    MainWindow *main() const;
+    AboutWindow *about() const;
+
+signals:
+    // The program is over; the caller leaves its event loop.
+    void ended();
+
+private:
+    void endIfNoWindowIsOpen();
+
+    QPointer<SplashWindow> splash_;
+    QPointer<MainWindow> main_;
+    QPointer<AboutWindow> about_;
+    bool ended_ = false;
+};
+
+} // namespace rulvane

@@ -1,0 +1,138 @@
+#include "shell/splashwindow.h"
+
+#include "shell/appinfo.h"
+#include "shell/assets.h"
+#include "shell/geometry.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace rulvane {
+
+namespace {
+
+struct LabelSpec {
+    const char *name;
+    QRect rect;
+    Qt::Alignment alignment;
+    const char *caption;
+    const char *family;
+    qreal points;
+    int style;
+    bool sizesToText;
+    bool wraps;
+};
+
+// The labels of the splash, in twips relative to the frame.
+const LabelSpec splashLabels[] = {
+    {"lblProductName", twipsRect(2520, 1080, 3465, 765), Qt::AlignLeft, "", "Arial", 32.25, Bold, true, false},
+    {"lblTitleTop", twipsRect(2160, 480, 3390, 360), Qt::AlignRight, "\"The RPG Dice Roller\"", "Arial", 15.75,
+     Bold | Italic | Underline, true, false},
+    {"Label1", twipsRect(2160, 2040, 2340, 1440), Qt::AlignHCenter, "For AD&&D and  All Other Pen-and-Paper RPGs",
+     "Arial", 15.75, Bold, false, true},
+    {"lblPlatform", twipsRect(5025, 2340, 1830, 360), Qt::AlignRight, "Windows 9x", "Arial", 15.75, Bold, true, false},
+    {"lblVersion", twipsRect(5970, 2700, 885, 285), Qt::AlignRight, "Version", "Arial", 12, Bold, true, false},
+    {"lblCopyright", twipsRect(4560, 3060, 2415, 255), Qt::AlignRight,
+     "Copyright \u00a9 2026", nullptr, 0, Plain, false, false},
+    {"lblCompany", twipsRect(3840, 3240, 3135, 255), Qt::AlignRight, "Written by the Rulvane developers", "Arial", 8.25,
+     Plain, false, false},
+    {"lblWarning", twipsRect(150, 3540, 6855, 435), Qt::AlignLeft,
+     "Free software under the MIT License: use, copy and share it freely. It comes with no warranty of any kind.",
+     nullptr, 0, Plain, false, true},
+};
+
+// A caption shows "&&" as one "&"; a lone "&" would only mark a mnemonic.
+QString captionText(const char *caption)
+{
+    QString text = QString::fromUtf8(caption);
+    text.replace(QLatin1String("&&"), QLatin1String("&"));
+    return text;
+}
+
+// A label that sizes itself to its text keeps its right edge when it is
+// right-aligned, and its left edge otherwise.
+void sizeToText(QLabel *label)
+{
+    const QRect before = label->geometry();
+    label->adjustSize();
+    if (label->alignment() & Qt::AlignRight)
+        label->move(before.right() - label->width() + 1, before.top());
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , frame_(new QFrame(this))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setFixedSize(twips(7380), twips(4245));
+
+    frame_->setObjectName(QStringLiteral("Frame1"));
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame_->setGeometry(twipsRect(150, 60, 7080, 4050));
+    frame_->installEventFilter(this);
+
+    auto *logo = new QLabel(frame_);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(twipsRect(240, 720, 1815, 2385));
+    logo->setPixmap(LogoPixmap());
+    logo->setScaledContents(true);
+
+    for (const LabelSpec &spec : splashLabels) {
+        auto *label = new QLabel(captionText(spec.caption), frame_);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setGeometry(spec.rect);
+        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setWordWrap(spec.wraps);
+        label->setTextFormat(Qt::PlainText);
+        if (spec.family)
+            label->setFont(makeFont(spec.family, spec.points, spec.style));
+    }
+
+    // The load step: the version and the product name from the build.
+    auto *version = frame_->findChild<QLabel *>(QStringLiteral("lblVersion"));
+    version->setText(QString::fromStdString(VersionCaption()));
+    auto *productName = frame_->findChild<QLabel *>(QStringLiteral("lblProductName"));
+    productName->setText(QString::fromLatin1(AppInfo::Title));
+    for (const LabelSpec &spec : splashLabels) {
+        if (spec.sizesToText)
+            sizeToText(frame_->findChild<QLabel *>(QString::fromLatin1(spec.name)));
+    }
+
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(10000);
+    connect(timer, &QTimer::timeout, this, &SplashWindow::triggered);
+    timer->start();
+
+    centerOnScreen(this);
+}
+
+// Any key that makes a character dismisses; arrows, function keys and
+// modifiers alone make none.
+void SplashWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit triggered();
+}
+
+// Clicks on the frame and on everything in it reach the frame, since
+// labels and the logo pass their clicks to their parent. The margin of the
+// window outside the frame is not part of it.
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == frame_ && event->type() == QEvent::MouseButtonPress) {
+        emit triggered();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace rulvane
+

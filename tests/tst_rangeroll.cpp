@@ -1,0 +1,158 @@
+#include "roller/rangeroll.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace rulvane;
+
+// Replaces the program's draws for one test and puts them back after it.
+struct ScriptedDraws {
+    explicit ScriptedDraws(std::vector<float> draws)
+    {
+        SetDrawSource([draws = std::move(draws), i = std::size_t{0}]() mutable { return draws[i++ % draws.size()]; });
+    }
+    ~ScriptedDraws() { SetDrawSource({}); }
+};
+
+// Pearson's chi-square of observed counts against equal expected counts.
+static double chiSquare(const std::vector<long> &counts, long draws)
+{
+    const double expected = double(draws) / double(counts.size());
+    double sum = 0;
+    for (long c : counts)
+        sum += (c - expected) * (c - expected) / expected;
+    return sum;
+}
+
+class TestRangeRoll : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsAreTheTop24BitsAndNeverOne()
+    {
+        QCOMPARE(DrawFromBits(0), 0.0f);
+        QCOMPARE(DrawFromBits(0xFFu), 0.0f); // the low 8 bits do not count
+        QCOMPARE(DrawFromBits(0x100u), 0x1p-24f);
+        QCOMPARE(LargestDraw, 1.0f - 0x1p-24f);
+        QVERIFY(LargestDraw < 1.0f);
+    }
+
+    void rollEdges_data()
+    {
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<long long>("base");
+        QTest::addColumn<long long>("span");
+        QTest::addColumn<long long>("expected");
+
+        QTest::newRow("1d4, smallest draw") << 0.0f << 1LL << 4LL << 1LL;
+        QTest::newRow("1d4, largest draw") << LargestDraw << 1LL << 4LL << 4LL;
+        QTest::newRow("2d6, smallest draw") << 0.0f << 2LL << 11LL << 2LL;
+        QTest::newRow("2d6, largest draw") << LargestDraw << 2LL << 11LL << 12LL;
+        QTest::newRow("5d100, largest draw") << LargestDraw << 5LL << 496LL << 500LL;
+        QTest::newRow("span 1, largest draw") << LargestDraw << 7LL << 1LL << 7LL;
+        QTest::newRow("span 1, middle draw") << 0.5f << 7LL << 1LL << 7LL;
+        QTest::newRow("1d4, just below a step") << std::nextafter(0.25f, 0.0f) << 1LL << 4LL << 1LL;
+        QTest::newRow("1d4, on a step") << 0.25f << 1LL << 4LL << 2LL;
+    }
+
+    void rollEdges()
+    {
+        QFETCH(float, draw);
+        QFETCH(long long, base);
+        QFETCH(long long, span);
+        QFETCH(long long, expected);
+        ScriptedDraws draws({draw});
+        QCOMPARE(RangeRoll(base, span), expected);
+    }
+
+    void everyRollTakesExactlyOneDraw()
+    {
+        ScriptedDraws draws({0.0f, LargestDraw, 0.5f});
+        QCOMPARE(RangeRoll(1, 4), 1LL);
+        QCOMPARE(RangeRoll(1, 4), 4LL);
+        QCOMPARE(RangeRoll(1, 4), 3LL);
+    }
+
+    // Every total of a range comes up equally often: 2d6 gives a 2 as often
+    // as a 7. A sum of separate dice would fail this by far.
+    void totalsAreUniform_data()
+    {
+        QTest::addColumn<long long>("base");
+        QTest::addColumn<long long>("span");
+        QTest::addColumn<double>("limit"); // chi-square critical value, p = 0.001
+
+        QTest::newRow("1d4") << 1LL << 4LL << 16.27;
+        QTest::newRow("2d6") << 2LL << 11LL << 29.59;
+        QTest::newRow("5d100") << 5LL << 496LL << 599.0;
+    }
+
+    void totalsAreUniform()
+    {
+        QFETCH(long long, base);
+        QFETCH(long long, span);
+        QFETCH(double, limit);
+        DrawEngine engine(20261215);
+        SetDrawSource([&engine] { return engine.nextDraw(); });
+        const long draws = 200000;
+        std::vector<long> counts(span);
+        for (long i = 0; i < draws; ++i) {
+            const long long total = RangeRoll(base, span);
+            QVERIFY(total >= base && total < base + span);
+            ++counts[total - base];
+        }
+        SetDrawSource({});
+        QVERIFY2(chiSquare(counts, draws) < limit, qPrintable(QString::number(chiSquare(counts, draws))));
+    }
+
+    void seedingFollowsTheTimeOfDay()
+    {
+        DrawEngine morning(SeedFromTimeOfDay(32400.25f));
+        DrawEngine sameMorning(SeedFromTimeOfDay(32400.25f));
+        DrawEngine later(SeedFromTimeOfDay(32400.3f));
+        std::vector<std::uint32_t> a, b, c;
+        for (int i = 0; i < 8; ++i) {
+            a.push_back(morning.nextBits());
+            b.push_back(sameMorning.nextBits());
+            c.push_back(later.nextBits());
+        }
+        QCOMPARE(a, b);
+        QVERIFY(a != c);
+
+        const float now = SecondsSinceMidnight();
+        QVERIFY(now >= 0.0f && now < 86401.0f);
+    }
+
+    void resultText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("12") << 12.0 << "12";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("negative") << -3.0 << "-3";
+        QTest::newRow("10^15") << 1e15 << "1000000000000000";
+        QTest::newRow("2^60") << std::ldexp(1.0, 60) << "1152921504606846976";
+        QTest::newRow("-10^20") << -1e20 << "-100000000000000000000";
+    }
+
+    void resultText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(ResultText(value)), text);
+    }
+
+    void resultTextOfTheLargestDoubleIsPlainDigits()
+    {
+        const std::string text = ResultText(-1.7976931348623157e308);
+        QCOMPARE(text.size(), std::size_t{310});
+        QCOMPARE(text.front(), '-');
+        QVERIFY(text.find_first_not_of("0123456789", 1) == std::string::npos);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRangeRoll)
+#include "tst_rangeroll.moc"
