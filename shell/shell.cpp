@@ -103,9 +103,12 @@ void Shell::Quit()
     }
 }
 
-void Shell::endIfNoWindowIsOpen()
+// Called as a window is destroyed; a widget says so before its pointers
+// are cleared, so the one going counts as closed already.
+void Shell::endIfNoWindowIsOpen(QObject *closing)
 {
-    if (!splash_ && !main_ && !about_ && !ended_) {
+    const auto open = [closing](const QObject *window) { return window && window != closing; };
+    if (!open(splash_) && !open(main_) && !open(about_) && !ended_) {
         ended_ = true;
         emit ended();
     }

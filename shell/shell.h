@@ -32,7 +32,7 @@ signals:
     void ended();
 
 private:
-    void endIfNoWindowIsOpen();
+    void endIfNoWindowIsOpen(QObject *closing);
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;

@@ -1,4 +1,5 @@
 #include "roller/rangeroll.h"
+#include "testing.h"
 
 #include <QTest>
 
@@ -6,25 +7,7 @@
 #include <vector>
 
 using namespace rulvane;
-
-// Replaces the program's draws for one test and puts them back after it.
-struct ScriptedDraws {
-    explicit ScriptedDraws(std::vector<float> draws)
-    {
-        SetDrawSource([draws = std::move(draws), i = std::size_t{0}]() mutable { return draws[i++ % draws.size()]; });
-    }
-    ~ScriptedDraws() { SetDrawSource({}); }
-};
-
-// Pearson's chi-square of observed counts against equal expected counts.
-static double chiSquare(const std::vector<long> &counts, long draws)
-{
-    const double expected = double(draws) / double(counts.size());
-    double sum = 0;
-    for (long c : counts)
-        sum += (c - expected) * (c - expected) / expected;
-    return sum;
-}
+using testing::ScriptedDraws;
 
 class TestRangeRoll : public QObject
 {
@@ -81,29 +64,25 @@ private slots:
     {
         QTest::addColumn<long long>("base");
         QTest::addColumn<long long>("span");
-        QTest::addColumn<double>("limit"); // chi-square critical value, p = 0.001
 
-        QTest::newRow("1d4") << 1LL << 4LL << 16.27;
-        QTest::newRow("2d6") << 2LL << 11LL << 29.59;
-        QTest::newRow("5d100") << 5LL << 496LL << 599.0;
+        QTest::newRow("1d4") << 1LL << 4LL;
+        QTest::newRow("2d6") << 2LL << 11LL;
+        QTest::newRow("5d100") << 5LL << 496LL;
     }
 
     void totalsAreUniform()
     {
         QFETCH(long long, base);
         QFETCH(long long, span);
-        QFETCH(double, limit);
-        DrawEngine engine(20261215);
-        SetDrawSource([&engine] { return engine.nextDraw(); });
-        const long draws = 200000;
+        testing::SeededDraws draws(20261215);
         std::vector<long> counts(span);
-        for (long i = 0; i < draws; ++i) {
+        for (long i = 0; i < 200000; ++i) {
             const long long total = RangeRoll(base, span);
             QVERIFY(total >= base && total < base + span);
             ++counts[total - base];
         }
-        SetDrawSource({});
-        QVERIFY2(chiSquare(counts, draws) < limit, qPrintable(QString::number(chiSquare(counts, draws))));
+        const double statistic = testing::chiSquare(counts);
+        QVERIFY2(statistic < testing::chiSquareLimit(int(span) - 1), qPrintable(QString::number(statistic)));
     }
 
     void seedingFollowsTheTimeOfDay()

@@ -1,0 +1,85 @@
+#pragma once
+
+// Helpers shared by the tests: scripted and seeded draws, a chi-square, and
+// finding a named control that must exist.
+
+#include "roller/rangeroll.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace testing {
+
+// Replaces the program's draws while it lives, cycling through a script.
+class ScriptedDraws
+{
+public:
+    explicit ScriptedDraws(std::vector<float> draws)
+    {
+        rulvane::SetDrawSource(
+            [draws = std::move(draws), i = std::size_t{0}]() mutable { return draws[i++ % draws.size()]; });
+    }
+    ~ScriptedDraws() { rulvane::SetDrawSource({}); }
+    ScriptedDraws(const ScriptedDraws &) = delete;
+    ScriptedDraws &operator=(const ScriptedDraws &) = delete;
+};
+
+// The program's draws from an engine with a fixed seed, counting them.
+class SeededDraws
+{
+public:
+    explicit SeededDraws(std::uint64_t seed)
+        : engine_(seed)
+    {
+        rulvane::SetDrawSource([this] {
+            ++taken_;
+            return engine_.nextDraw();
+        });
+    }
+    ~SeededDraws() { rulvane::SetDrawSource({}); }
+    SeededDraws(const SeededDraws &) = delete;
+    SeededDraws &operator=(const SeededDraws &) = delete;
+
+    long taken() const { return taken_; }
+
+private:
+    rulvane::DrawEngine engine_;
+    long taken_ = 0;
+};
+
+// Pearson's statistic of counts against equal expected counts.
+inline double chiSquare(const std::vector<long> &counts)
+{
+    long total = 0;
+    for (long c : counts)
+        total += c;
+    const double expected = double(total) / double(counts.size());
+    double sum = 0;
+    for (long c : counts)
+        sum += (c - expected) * (c - expected) / expected;
+    return sum;
+}
+
+// The upper 0.1% point of chi-square with df degrees of freedom
+// (Wilson-Hilferty), a threshold a fair generator with a fixed seed meets.
+inline double chiSquareLimit(int df)
+{
+    const double z = 3.0902;
+    const double k = 2.0 / (9.0 * df);
+    const double root = 1.0 - k + z * std::sqrt(k);
+    return df * root * root * root;
+}
+
+template <typename T>
+T *control(const QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+} // namespace testing

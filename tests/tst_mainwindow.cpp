@@ -1,0 +1,126 @@
+#include "roller/mainwindow.h"
+#include "shell/geometry.h"
+#include "testing.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace rulvane;
+using testing::control;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> main;
+
+    QWidget *simple() const { return control<QWidget>(main.get(), "SimpleFrame"); }
+    QWidget *expert() const { return control<QWidget>(main.get(), "ExpertFrame"); }
+
+private slots:
+    void init()
+    {
+        main = std::make_unique<MainWindow>();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+
+    void cleanup() { main.reset(); }
+
+    void startsInSimpleModeWithEmptyResults()
+    {
+        QVERIFY(simple()->isVisible());
+        QVERIFY(!expert()->isVisible());
+        QCOMPARE(control<QLabel>(main.get(), "SimpleResult")->text(), QString());
+        QCOMPARE(control<QLabel>(main.get(), "DiceType")->text(), QString());
+        QCOMPARE(control<QLabel>(main.get(), "ExpertResult")->text(), QString());
+        QCOMPARE(control<QComboBox>(main.get(), "NumOfDice")->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QComboBox>(main.get(), "DiceSize")->currentText(), QStringLiteral("4"));
+        QCOMPARE(control<QComboBox>(main.get(), "Modifier")->currentText(), QStringLiteral("+0"));
+    }
+
+    void hasItsCaptionIconAndFixedSize()
+    {
+        QCOMPARE(main->objectName(), QStringLiteral("Main"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Rulvane v1.0"));
+        QVERIFY(!main->windowIcon().isNull());
+        QCOMPARE(main->windowIcon().availableSizes().value(0), QSize(32, 32));
+
+        const Qt::WindowFlags flags = main->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+        QCOMPARE(main->centralWidget()->size(), QSize(twips(6285), twips(5340)));
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        QCOMPARE(main->height(), main->menuBar()->height() + twips(5340));
+        main->resize(800, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(main->centralWidget()->size(), QSize(twips(6285), twips(5340)));
+        QVERIFY(main->width() < 800);
+    }
+
+    void menusHaveNoMnemonics()
+    {
+        const QList<QAction *> menus = main->menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("Menu"));
+        QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("MainMenu"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+        QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("HelpMenu"));
+
+        auto *quit = control<QAction>(main.get(), "MainMenuQuit");
+        auto *about = control<QAction>(main.get(), "HelpMenuAbout");
+        QCOMPARE(quit->text(), QStringLiteral("Quit"));
+        QCOMPARE(about->text(), QStringLiteral("About"));
+        QCOMPARE(menus[0]->menu()->actions(), QList<QAction *>{quit});
+        QCOMPARE(menus[1]->menu()->actions(), QList<QAction *>{about});
+    }
+
+    void panelsShareOnePlace()
+    {
+        auto *simpleFrame = qobject_cast<QGroupBox *>(simple());
+        auto *expertFrame = qobject_cast<QGroupBox *>(expert());
+        QCOMPARE(simpleFrame->title(), QStringLiteral("Simple Dice Rolling"));
+        QCOMPARE(expertFrame->title(), QStringLiteral("Expert Dice Rolling"));
+        QCOMPARE(simpleFrame->geometry(), twipsRect(0, 120, 6255, 5055));
+        QCOMPARE(expertFrame->geometry(), twipsRect(0, 120, 6255, 5055));
+
+        auto *toExpert = control<QPushButton>(simpleFrame, "SwitchToExpert");
+        auto *toSimple = control<QPushButton>(expertFrame, "SwitchToSimple");
+        QCOMPARE(toExpert->text(), QStringLiteral("Switch To Expert Mode"));
+        QCOMPARE(toSimple->text(), QStringLiteral("Switch To Simple Mode"));
+        QCOMPARE(toExpert->geometry(), twipsRect(3960, 4440, 2175, 495));
+        QCOMPARE(toSimple->geometry(), twipsRect(3960, 4440, 2175, 495));
+    }
+
+    void switchButtonsToggleTheMode()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QTest::mouseClick(control<QPushButton>(main.get(), "SwitchToExpert"), Qt::LeftButton);
+            QVERIFY(!simple()->isVisible());
+            QVERIFY(expert()->isVisible());
+            QTest::mouseClick(control<QPushButton>(main.get(), "SwitchToSimple"), Qt::LeftButton);
+            QVERIFY(simple()->isVisible());
+            QVERIFY(!expert()->isVisible());
+        }
+    }
+
+    void minimisingKeepsTheMode()
+    {
+        main->ShowExpertMode();
+        main->showMinimized();
+        main->showNormal();
+        QVERIFY(expert()->isVisible());
+        QVERIFY(!simple()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,112 @@
+#include "roller/mainwindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/shell.h"
+#include "shell/splashwindow.h"
+#include "testing.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace rulvane;
+using testing::control;
+
+// When the program ends: after its last open window closes, or at once on
+// Quit, whatever is open.
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<QSignalSpy> ended;
+
+    void dismiss()
+    {
+        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
+    }
+
+private slots:
+    void init()
+    {
+        shell = std::make_unique<Shell>();
+        ended = std::make_unique<QSignalSpy>(shell.get(), &Shell::ended);
+        shell->start();
+        QVERIFY(QTest::qWaitForWindowExposed(shell->splash()));
+    }
+
+    void cleanup()
+    {
+        ended.reset();
+        shell.reset();
+    }
+
+    void theSplashClosingForMainDoesNotEndTheProgram()
+    {
+        QVERIFY(!shell->main());
+        dismiss();
+        QTRY_VERIFY(!shell->splash());
+        QTest::qWait(20);
+        QCOMPARE(ended->count(), 0);
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    }
+
+    void closingMainEnds()
+    {
+        dismiss();
+        QPointer<MainWindow> main = shell->main();
+        QVERIFY(main->close());
+        QTRY_VERIFY(main.isNull());
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void closingMainWhileAboutIsOpenWaitsForAbout()
+    {
+        dismiss();
+        shell->openAbout();
+        QPointer<AboutWindow> about = shell->about();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+
+        QPointer<MainWindow> main = shell->main();
+        main->close();
+        QTRY_VERIFY(main.isNull());
+        QVERIFY(!about.isNull());
+        QVERIFY(about->isVisible());
+        QCOMPARE(ended->count(), 0);
+
+        QTest::mouseClick(control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void quitEndsAtOnceWithEveryWindow()
+    {
+        dismiss();
+        shell->openAbout();
+        QPointer<AboutWindow> about = shell->about();
+        QPointer<MainWindow> main = shell->main();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+
+        control<QAction>(main, "MainMenuQuit")->trigger();
+        QCOMPARE(ended->count(), 1);
+        QVERIFY(!main->isVisible());
+        QVERIFY(!about->isVisible());
+        QTRY_VERIFY(main.isNull() && about.isNull());
+        QCOMPARE(ended->count(), 1);
+    }
+
+    void helpAboutComesFromTheMenu()
+    {
+        dismiss();
+        control<QAction>(shell->main(), "HelpMenuAbout")->trigger();
+        QVERIFY(shell->about());
+        QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
