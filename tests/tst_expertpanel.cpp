@@ -1,0 +1,284 @@
+#include "roller/mainwindow.h"
+#include "shell/geometry.h"
+#include "testing.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace rulvane;
+using testing::control;
+
+class TestExpertPanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> main;
+
+    QComboBox *box(const char *name) const { return control<QComboBox>(main.get(), name); }
+    QLabel *label(const char *name) const { return control<QLabel>(main.get(), name); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(main.get(), name); }
+
+    void type(const char *name, const QString &text)
+    {
+        QLineEdit *edit = box(name)->lineEdit();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void roll() { QTest::mouseClick(button("Roll"), Qt::LeftButton); }
+
+    QMessageBox *rollError() const { return main->findChild<QMessageBox *>(QStringLiteral("RollError")); }
+
+private slots:
+    void init()
+    {
+        main = std::make_unique<MainWindow>();
+        main->show();
+        main->ShowExpertMode();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+
+    void cleanup() { main.reset(); }
+
+    void listsAreFilledInOrder()
+    {
+        const auto entries = [this](const char *name) {
+            QStringList items;
+            for (int i = 0; i < box(name)->count(); ++i)
+                items << box(name)->itemText(i);
+            return items;
+        };
+        QCOMPARE(entries("NumOfDice"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        QCOMPARE(entries("DiceSize"), QStringList({"4", "6", "10", "12", "20", "100"}));
+        QCOMPARE(entries("Modifier"), QStringList({"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10",
+                                                   "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"}));
+        QCOMPARE(box("NumOfDice")->currentText(), QStringLiteral("1"));
+        QCOMPARE(box("DiceSize")->currentText(), QStringLiteral("4"));
+        QCOMPARE(box("Modifier")->currentText(), QStringLiteral("+0"));
+        QVERIFY(box("NumOfDice")->isEditable() && box("DiceSize")->isEditable() && box("Modifier")->isEditable());
+        QCOMPARE(label("ExpertResult")->text(), QString());
+        QCOMPARE(label("CalcBox")->text(), QString());
+    }
+
+    void controlsStandAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Label") << "Label" << "Enter Number or Choose From List" << twipsRect(120, 360, 6015, 255);
+        QTest::newRow("HowManyDice") << "HowManyDice" << "How Many Dice?" << twipsRect(360, 720, 1815, 375);
+        QTest::newRow("NumOfDice") << "NumOfDice" << "1" << twipsRect(2280, 720, 1455, 315);
+        QTest::newRow("DiceSizeTXT") << "DiceSizeTXT" << "How Many Sides?" << twipsRect(360, 1440, 1815, 495);
+        QTest::newRow("DiceSize") << "DiceSize" << "4" << twipsRect(2280, 1440, 1455, 315);
+        QTest::newRow("ModifierTXT") << "ModifierTXT" << "Modifier: (+/- X)" << twipsRect(1440, 2160, 735, 375);
+        QTest::newRow("Modifier") << "Modifier" << "+0" << twipsRect(2280, 2160, 1455, 315);
+        QTest::newRow("Roll") << "Roll" << "Roll" << twipsRect(4320, 1320, 1695, 735);
+        QTest::newRow("ExpertResultFrame") << "ExpertResultFrame" << "Result" << twipsRect(1560, 3480, 1935, 1335);
+        QTest::newRow("ExpertResult") << "ExpertResult" << "" << twipsRect(240, 360, 1455, 855);
+        QTest::newRow("CalcBox") << "CalcBox" << "" << twipsRect(240, 3840, 1215, 735);
+        QTest::newRow("ClearExpert") << "ClearExpert" << "Clear Results" << twipsRect(3960, 3840, 2175, 495);
+    }
+
+    void controlsStandAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, rect);
+        QWidget *w = main->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), rect);
+        QString shown;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            shown = l->text();
+        else if (auto *b = qobject_cast<QPushButton *>(w))
+            shown = b->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            shown = c->currentText();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            shown = g->title();
+        QCOMPARE(shown, text);
+    }
+
+    void looksAsDesigned()
+    {
+        QFont instruction = label("Label")->font();
+        QCOMPARE(instruction.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(instruction.pointSizeF(), 8.25);
+        QVERIFY(instruction.underline());
+        QVERIFY(label("Label")->alignment() & Qt::AlignHCenter);
+        QCOMPARE(label("ExpertResult")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label("ExpertResult")->font().pointSizeF(), 36.0);
+        QVERIFY(label("ExpertResult")->alignment() & Qt::AlignHCenter);
+        QCOMPARE(label("ExpertResult")->parentWidget()->objectName(), QStringLiteral("ExpertResultFrame"));
+        for (const char *name : {"HowManyDice", "DiceSizeTXT", "ModifierTXT", "CalcBox"})
+            QVERIFY(label(name)->alignment() & Qt::AlignRight);
+        QVERIFY(label("ModifierTXT")->wordWrap());
+        QVERIFY(label("CalcBox")->wordWrap());
+    }
+
+    void rollWithTheInitialTexts()
+    {
+        testing::SeededDraws draws(99);
+        for (int i = 0; i < 200; ++i) {
+            roll();
+            QCOMPARE(label("CalcBox")->text(), QStringLiteral("1d4, Modifier: +0"));
+            const int total = label("ExpertResult")->text().toInt();
+            QVERIFY(total >= 1 && total <= 4);
+        }
+        QCOMPARE(draws.taken(), 200L);
+    }
+
+    void rollUsesTypedAndChosenTexts_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<QString>("echo");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("3d6+2 high") << "3" << "6" << "+2" << LargestDraw << "3d6, Modifier: +2" << "20";
+        QTest::newRow("15d8 low") << "15" << "8" << "+0" << 0.0f << "15d8, Modifier: +0" << "15";
+        QTest::newRow("clamped") << "1" << "4" << "-10" << LargestDraw << "1d4, Modifier: -10" << "0";
+        QTest::newRow("2.5 dice") << "2.5" << "4" << "+0" << LargestDraw << "2.5d4, Modifier: +0" << "10";
+        QTest::newRow("0 dice") << "0" << "6" << "+3" << 0.5f << "0d6, Modifier: +3" << "3";
+    }
+
+    void rollUsesTypedAndChosenTexts()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(float, draw);
+        QFETCH(QString, echo);
+        QFETCH(QString, result);
+        type("NumOfDice", dice);
+        type("DiceSize", sides);
+        box("Modifier")->setCurrentIndex(box("Modifier")->findText(modifier)); // chosen from the list
+        QCOMPARE(box("Modifier")->currentText(), modifier);
+        testing::ScriptedDraws draws({draw});
+        roll();
+        QCOMPARE(label("CalcBox")->text(), echo);
+        QCOMPARE(label("ExpertResult")->text(), result);
+        QCOMPARE(box("NumOfDice")->currentText(), dice);
+        QCOMPARE(box("DiceSize")->currentText(), sides);
+    }
+
+    // Typing "2" must not turn into the entry "20" on its own.
+    void typedTextIsNotCompleted()
+    {
+        type("DiceSize", QStringLiteral("2"));
+        type("Modifier", QStringLiteral("-"));
+        QTest::keyClicks(box("Modifier")->lineEdit(), QStringLiteral("1"));
+        testing::ScriptedDraws draws({LargestDraw});
+        roll();
+        QCOMPARE(box("DiceSize")->currentText(), QStringLiteral("2"));
+        QCOMPARE(box("Modifier")->currentText(), QStringLiteral("-1"));
+        QCOMPARE(label("CalcBox")->text(), QStringLiteral("1d2, Modifier: -1"));
+        QCOMPARE(label("ExpertResult")->text(), QStringLiteral("1"));
+    }
+
+    void emptyModifierBecomesZero()
+    {
+        type("Modifier", QString());
+        QCOMPARE(box("Modifier")->currentText(), QString());
+        testing::ScriptedDraws draws({0.0f});
+        roll();
+        QCOMPARE(box("Modifier")->currentText(), QStringLiteral("0"));
+        QCOMPARE(label("CalcBox")->text(), QStringLiteral("1d4, Modifier: 0"));
+        QCOMPARE(label("ExpertResult")->text(), QStringLiteral("1"));
+    }
+
+    void enterInABoxDoesNotRoll()
+    {
+        QVERIFY(!button("Roll")->isDefault());
+        QTest::keyClick(box("NumOfDice")->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(box("Modifier")->lineEdit(), Qt::Key_Enter);
+        QCOMPARE(label("ExpertResult")->text(), QString());
+        QCOMPARE(label("CalcBox")->text(), QString());
+        QCOMPARE(box("NumOfDice")->count(), 10);
+    }
+
+    void clearKeepsTheBoxes()
+    {
+        type("NumOfDice", QStringLiteral("7"));
+        roll();
+        QTest::mouseClick(button("ClearExpert"), Qt::LeftButton);
+        QCOMPARE(label("ExpertResult")->text(), QString());
+        QCOMPARE(label("CalcBox")->text(), QString());
+        QCOMPARE(box("NumOfDice")->currentText(), QStringLiteral("7"));
+        QCOMPARE(box("DiceSize")->currentText(), QStringLiteral("4"));
+        QCOMPARE(box("Modifier")->currentText(), QStringLiteral("+0"));
+    }
+
+    // A roll that cannot be made echoes, uses its draw, says what is wrong,
+    // shows no number, and leaves the boxes as they were typed.
+    void failedRollSaysWhyAndShowsNoNumber_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << "three" << "6" << "How Many Dice? holds \"three\"";
+        QTest::newRow("empty sides") << "3" << "" << "How Many Sides? is empty";
+        QTest::newRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "too large to compute";
+    }
+
+    void failedRollSaysWhyAndShowsNoNumber()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, message);
+        testing::SeededDraws draws(3);
+        roll(); // an earlier result that must not stand for the failed roll
+        QVERIFY(!label("ExpertResult")->text().isEmpty());
+
+        type("NumOfDice", dice);
+        type("DiceSize", sides);
+        roll();
+        QCOMPARE(draws.taken(), 2L);
+        QCOMPARE(label("CalcBox")->text(), QStringLiteral("%1d%2, Modifier: +0").arg(dice, sides));
+        QCOMPARE(label("ExpertResult")->text(), QString());
+        QCOMPARE(box("NumOfDice")->currentText(), dice);
+        QCOMPARE(box("DiceSize")->currentText(), sides);
+
+        QMessageBox *error = rollError();
+        QVERIFY(error);
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY2(error->text().contains(message), qPrintable(error->text()));
+        QCOMPARE(error->icon(), QMessageBox::Warning);
+
+        // The program goes on: the message closes, the next roll works.
+        QPointer<QMessageBox> guard(error);
+        error->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(guard.isNull());
+        type("NumOfDice", QStringLiteral("2"));
+        type("DiceSize", QStringLiteral("6"));
+        roll();
+        const int total = label("ExpertResult")->text().toInt();
+        QVERIFY(total >= 2 && total <= 12);
+    }
+
+    void switchingModesKeepsEverything()
+    {
+        type("NumOfDice", QStringLiteral("3"));
+        testing::ScriptedDraws draws({LargestDraw});
+        roll();
+        QTest::mouseClick(button("SwitchToSimple"), Qt::LeftButton);
+        QTest::mouseClick(button("oned4"), Qt::LeftButton);
+        QTest::mouseClick(button("SwitchToExpert"), Qt::LeftButton);
+        QCOMPARE(label("ExpertResult")->text(), QStringLiteral("12"));
+        QCOMPARE(label("CalcBox")->text(), QStringLiteral("3d4, Modifier: +0"));
+        QCOMPARE(box("NumOfDice")->currentText(), QStringLiteral("3"));
+        QCOMPARE(label("SimpleResult")->text(), QStringLiteral("4"));
+    }
+};
+
+QTEST_MAIN(TestExpertPanel)
+#include "tst_expertpanel.moc"

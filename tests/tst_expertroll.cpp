@@ -1,0 +1,209 @@
+#include "roller/expertroll.h"
+#include "roller/rangeroll.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace rulvane;
+using Status = NumberReading::Status;
+Q_DECLARE_METATYPE(Status)
+
+class TestExpertRoll : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<double>("value");
+
+        QTest::newRow("digits") << "15" << Status::Ok << 15.0;
+        QTest::newRow("plus sign") << "+3" << Status::Ok << 3.0;
+        QTest::newRow("minus sign") << "-2" << Status::Ok << -2.0;
+        QTest::newRow("fraction") << "2.5" << Status::Ok << 2.5;
+        QTest::newRow("fraction only") << ".5" << Status::Ok << 0.5;
+        QTest::newRow("trailing point") << "4." << Status::Ok << 4.0;
+        QTest::newRow("zero") << "0" << Status::Ok << 0.0;
+        QTest::newRow("surrounding spaces") << "  -10 " << Status::Ok << -10.0;
+        QTest::newRow("leading zeros") << "007" << Status::Ok << 7.0;
+        QTest::newRow("tiny fraction") << "0." + QString(400, '0') + "1" << Status::Ok << 0.0;
+        QTest::newRow("large") << "1" + QString(300, '0') << Status::Ok << 1e300;
+
+        QTest::newRow("empty") << "" << Status::Empty << 0.0;
+        QTest::newRow("spaces") << "   " << Status::Empty << 0.0;
+        QTest::newRow("letters") << "abc" << Status::NotANumber << 0.0;
+        QTest::newRow("dice notation") << "3d6" << Status::NotANumber << 0.0;
+        QTest::newRow("sign alone") << "+" << Status::NotANumber << 0.0;
+        QTest::newRow("point alone") << "." << Status::NotANumber << 0.0;
+        QTest::newRow("two signs") << "+-3" << Status::NotANumber << 0.0;
+        QTest::newRow("space after sign") << "- 3" << Status::NotANumber << 0.0;
+        QTest::newRow("inner space") << "1 0" << Status::NotANumber << 0.0;
+        QTest::newRow("two points") << "1.2.3" << Status::NotANumber << 0.0;
+        QTest::newRow("comma") << "2,5" << Status::NotANumber << 0.0;
+        QTest::newRow("exponent") << "1e3" << Status::NotANumber << 0.0;
+        QTest::newRow("inf") << "inf" << Status::NotANumber << 0.0;
+        QTest::newRow("infinity") << "-Infinity" << Status::NotANumber << 0.0;
+        QTest::newRow("nan") << "nan" << Status::NotANumber << 0.0;
+        QTest::newRow("hexadecimal") << "0x10" << Status::NotANumber << 0.0;
+        QTest::newRow("too many digits") << "9" + QString(400, '9') << Status::TooLarge << 0.0;
+    }
+
+    void readNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(Status, status);
+        QFETCH(double, value);
+        const NumberReading reading = ReadNumber(text.toStdString());
+        QCOMPARE(reading.status, status);
+        if (status == Status::Ok)
+            QCOMPARE(reading.value, value);
+    }
+
+    void total_data()
+    {
+        QTest::addColumn<double>("dice");
+        QTest::addColumn<double>("sides");
+        QTest::addColumn<double>("modifier");
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<double>("total");
+
+        QTest::newRow("1d4+0 low") << 1.0 << 4.0 << 0.0 << 0.0f << 1.0;
+        QTest::newRow("1d4+0 high") << 1.0 << 4.0 << 0.0 << LargestDraw << 4.0;
+        QTest::newRow("3d6+2 low") << 3.0 << 6.0 << 2.0 << 0.0f << 5.0;
+        QTest::newRow("3d6+2 high") << 3.0 << 6.0 << 2.0 << LargestDraw << 20.0;
+        QTest::newRow("2d20 high") << 2.0 << 20.0 << 0.0 << LargestDraw << 40.0;
+        QTest::newRow("15d8 low") << 15.0 << 8.0 << 0.0 << 0.0f << 15.0;
+        QTest::newRow("15d8 high") << 15.0 << 8.0 << 0.0 << LargestDraw << 120.0;
+        // 8.5 r + 2.5
+        QTest::newRow("2.5d4 low") << 2.5 << 4.0 << 0.0 << 0.0f << 2.0;
+        QTest::newRow("2.5d4 high") << 2.5 << 4.0 << 0.0 << LargestDraw << 10.0;
+        QTest::newRow("2.5d4 middle") << 2.5 << 4.0 << 0.0 << 0.5f << 6.0;
+        QTest::newRow("0 dice +3") << 0.0 << 6.0 << 3.0 << LargestDraw << 3.0;
+        QTest::newRow("3d1") << 3.0 << 1.0 << 0.0 << LargestDraw << 3.0;
+        // The modifier goes in before the floor: 4r + 1 - 3 in [-2, 2)
+        QTest::newRow("1d4-3 at 0.5") << 1.0 << 4.0 << -3.0 << 0.5f << 0.0;
+        QTest::newRow("1d4-3 just below 0.75")
+            << 1.0 << 4.0 << -3.0 << std::nextafter(0.75f, 0.0f) << 0.0;
+        QTest::newRow("1d4-3 at 0.75") << 1.0 << 4.0 << -3.0 << 0.75f << 1.0;
+        QTest::newRow("1d4-10") << 1.0 << 4.0 << -10.0 << LargestDraw << -6.0;
+        QTest::newRow("fractional modifier") << 1.0 << 4.0 << 0.5 << 0.0f << 1.0;
+        QTest::newRow("fractional modifier below") << 1.0 << 4.0 << -0.5 << 0.0f << 0.0;
+    }
+
+    void total()
+    {
+        QFETCH(double, dice);
+        QFETCH(double, sides);
+        QFETCH(double, modifier);
+        QFETCH(float, draw);
+        QFETCH(double, total);
+        QCOMPARE(ExpertTotal(dice, sides, modifier, draw), total);
+    }
+
+    void roll_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("initial texts") << "1" << "4" << "+0" << LargestDraw << "4";
+        QTest::newRow("3d6+2") << "3" << "6" << "+2" << 0.0f << "5";
+        QTest::newRow("clamped at zero") << "1" << "4" << "-10" << LargestDraw << "0";
+        QTest::newRow("-3 gives 0 three times in four") << "1" << "4" << "-3" << 0.7f << "0";
+        QTest::newRow("-3 gives 1 otherwise") << "1" << "4" << "-3" << 0.8f << "1";
+        QTest::newRow("spaces around") << " 2 " << " 6" << "+1 " << LargestDraw << "13";
+        QTest::newRow("huge total in plain digits") << "1152921504606846976" << "2" << "0" << 0.0f
+                                                    << "1152921504606846976";
+        QTest::newRow("10^15") << "1000000000000000" << "1" << "0" << 0.5f << "1000000000000000";
+    }
+
+    void roll()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(float, draw);
+        QFETCH(QString, result);
+        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), draw);
+        QVERIFY2(outcome.result.has_value(), outcome.error.c_str());
+        QCOMPARE(QString::fromStdString(*outcome.result), result);
+        QVERIFY(outcome.error.empty());
+    }
+
+    // A roll that cannot be made names the box and what it held.
+    void rollErrors_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("letters in dice") << "abc" << "6" << "+0"
+                                         << "How Many Dice? holds \"abc\", which is not a number. "
+                                            "Enter a number, such as 3 or -2.5.";
+        QTest::newRow("empty dice") << "" << "6" << "+0" << "How Many Dice? is empty. Enter a number, such as 3.";
+        QTest::newRow("empty sides") << "2" << "" << "+0" << "How Many Sides? is empty. Enter a number, such as 3.";
+        QTest::newRow("inf sides") << "2" << "inf" << "+0"
+                                   << "How Many Sides? holds \"inf\", which is not a number. "
+                                      "Enter a number, such as 3 or -2.5.";
+        QTest::newRow("bad modifier") << "2" << "6" << "plus two"
+                                      << "Modifier holds \"plus two\", which is not a number. "
+                                         "Enter a number, such as 3 or -2.5.";
+        QTest::newRow("too many digits") << "2" << "9" + QString(400, '9') << "0"
+                                         << "How Many Sides? holds \"" + QString(40, '9')
+                                                + QChar(0x2026) + "\", which is too large to roll with.";
+        QTest::newRow("dice named first") << "x" << "y" << "z"
+                                          << "How Many Dice? holds \"x\", which is not a number. "
+                                             "Enter a number, such as 3 or -2.5.";
+    }
+
+    void rollErrors()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(QString, error);
+        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), 0.5f);
+        QVERIFY(!outcome.result.has_value());
+        QCOMPARE(QString::fromStdString(outcome.error), error);
+    }
+
+    // Arithmetic past the range of double precision is an error, never a
+    // made-up number; the largest finite totals are still shown in full.
+    void overflowIsAnError_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<float>("draw");
+        const QString big = "1" + QString(200, '0');
+        QTest::newRow("sides times dice") << big << big << "0" << 0.5f;
+        QTest::newRow("infinity times a zero draw") << big << big << "0" << 0.0f;
+        QTest::newRow("modifier") << "1" << "4" << "1" + QString(308, '0') + "0" << 0.5f;
+        QTest::newRow("negative dice") << "-" + big << big << "0" << 0.5f;
+    }
+
+    void overflowIsAnError()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(float, draw);
+        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), draw);
+        QVERIFY(!outcome.result.has_value());
+        QVERIFY2(QString::fromStdString(outcome.error).contains("too large"), outcome.error.c_str());
+    }
+
+    void echo()
+    {
+        QCOMPARE(QString::fromStdString(EchoText("1", "4", "+0")), QStringLiteral("1d4, Modifier: +0"));
+        QCOMPARE(QString::fromStdString(EchoText("abc", "", "0")), QStringLiteral("abcd, Modifier: 0"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestExpertRoll)
+#include "tst_expertroll.moc"
