@@ -28,6 +28,7 @@ class TestExpertPanel : public QObject
     void type(const char *name, const QString &text)
     {
         QLineEdit *edit = box(name)->lineEdit();
+        edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
@@ -43,7 +44,8 @@ private slots:
         main = std::make_unique<MainWindow>();
         main->show();
         main->ShowExpertMode();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
 
     void cleanup() { main.reset(); }
