@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD  := build
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean screenshots
 
 run: build
 	./$(BUILD)/rulvane
@@ -21,3 +21,7 @@ deps:
 
 clean:
 	rm -rf $(BUILD)
+
+# Pictures of every window for the README, rendered without a screen.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/rulvane-screenshots docs

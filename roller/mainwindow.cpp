@@ -20,6 +20,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Rulvane v1.0"));
     setWindowIcon(AppIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(dialogFont());
 
     QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Menu"));
     mainMenu->setObjectName(QStringLiteral("MainMenu"));

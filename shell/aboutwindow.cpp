@@ -50,6 +50,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("About Rulvane"));
     setWindowIcon(AppIcon());
     setFixedSize(twips(5730), twips(3555));
+    setFont(dialogFont());
     setModal(false);
 
     auto *icon = new QLabel(this);

@@ -7,12 +7,22 @@ namespace rulvane {
 
 QFont makeFont(const char *family, qreal pointSize, int style)
 {
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);
     return font;
+}
+
+QFont dialogFont()
+{
+    return makeFont("MS Sans Serif", 8.25);
 }
 
 void centerOnScreen(QWidget *window)

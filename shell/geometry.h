@@ -22,6 +22,11 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont makeFont(const char *family, qreal pointSize, int style = Plain);
 
+// The font of every control whose font is not its own: MS Sans Serif 8.25,
+// drawn where that face is missing by Liberation Sans, which is as narrow,
+// so that captions fit their controls on any desktop.
+QFont dialogFont();
+
 // Moves a top-level window so that it stands in the middle of its screen.
 void centerOnScreen(QWidget *window);
 

@@ -69,6 +69,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(7380), twips(4245));
+    setFont(dialogFont());
 
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -1,0 +1,206 @@
+#include "roller/mainwindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/geometry.h"
+#include "shell/shell.h"
+#include "shell/splashwindow.h"
+#include "testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace rulvane;
+using testing::control;
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+
+    AboutWindow *open()
+    {
+        control<QAction>(shell->main(), "HelpMenuAbout")->trigger();
+        AboutWindow *about = shell->about();
+        if (about && QTest::qWaitForWindowActive(about))
+            return about;
+        return nullptr;
+    }
+
+    int aboutWindows() const
+    {
+        int count = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            count += qobject_cast<AboutWindow *>(w) != nullptr;
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        shell = std::make_unique<Shell>();
+        shell->start();
+        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
+    }
+
+    void cleanup() { shell.reset(); }
+
+    void showsVersionIconAndCredit()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Rulvane"));
+        QCOMPARE(control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QVERIFY(control<QLabel>(about, "lblTitle")->text().startsWith(QStringLiteral("Rulvane by ")));
+        QVERIFY(control<QLabel>(about, "lblTitle")->text().contains(QStringLiteral("the Rulvane developers")));
+        QVERIFY(control<QLabel>(about, "lblDisclaimer")->text().contains(QStringLiteral("MIT License")));
+        QCOMPARE(control<QLabel>(about, "lblDescription")->text(),
+                 QStringLiteral("This program was written for all those hard working DM's out there who want to "
+                                "roll dice on the fly. Oh, and don't forget, its FREE! Enjoy!"));
+        QCOMPARE(control<QLabel>(about, "picIcon")->pixmap().size(), QSize(32, 32));
+        QCOMPARE(control<QLabel>(about, "picIcon")->geometry(), QRect(twips(240), twips(240), 32, 32));
+        QCOMPARE(control<QPushButton>(about, "cmdOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
+    }
+
+    void isAFixedDialogWithoutTitleBarButtons()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        QCOMPARE(about->size(), QSize(twips(5730), twips(3555)));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        const Qt::WindowFlags flags = about->windowFlags();
+        QCOMPARE(about->windowType(), Qt::Dialog);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                           | Qt::WindowSystemMenuHint)));
+        QVERIFY(!about->isModal());
+        QVERIFY(!about->parent()); // outlives a closed main window
+    }
+
+    void controlsStandAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("lblTitle") << "lblTitle" << twipsRect(1050, 240, 3885, 480);
+        QTest::newRow("lblVersion") << "lblVersion" << twipsRect(1050, 780, 3885, 225);
+        QTest::newRow("lblDescription") << "lblDescription" << twipsRect(1050, 1125, 3885, 1170);
+        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << twipsRect(255, 2625, 3870, 825);
+        QTest::newRow("cmdOK") << "cmdOK" << twipsRect(4245, 2625, 1260, 345);
+        QTest::newRow("cmdSysInfo") << "cmdSysInfo" << twipsRect(4260, 3075, 1245, 345);
+    }
+
+    void controlsStandAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        AboutWindow *about = open();
+        QVERIFY(about);
+        QCOMPARE(about->findChild<QWidget *>(name)->geometry(), rect);
+    }
+
+    // Grey over white, one pixel and two: an etched line.
+    void separatorIsEtched()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        const QList<QWidget *> halves = about->findChildren<QWidget *>(QStringLiteral("Line1"));
+        QCOMPARE(halves.size(), 2);
+        for (QWidget *half : halves) {
+            const bool upper = half->property("index").toInt() == 1;
+            QCOMPARE(half->palette().color(QPalette::Window), upper ? QColor(128, 128, 128) : QColor(Qt::white));
+            QCOMPARE(half->height(), upper ? 1 : 2);
+            QCOMPARE(half->y(), upper ? twips(2445) : twips(2460));
+            QCOMPARE(half->x(), upper ? twips(90) : twips(105));
+            QCOMPARE(half->geometry().right(), twips(5654));
+        }
+    }
+
+    void okHasTheFocusAndIsTheDefault()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        auto *ok = control<QPushButton>(about, "cmdOK");
+        QVERIFY(ok->isDefault());
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+    }
+
+    void closesAndIsDestroyed_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Esc") << 2;
+    }
+
+    void closesAndIsDestroyed()
+    {
+        QFETCH(int, how);
+        QPointer<AboutWindow> about = open();
+        QVERIFY(about);
+        auto *ok = control<QPushButton>(about, "cmdOK");
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        if (how == 0)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            QTest::keyClick(ok, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(!shell->about());
+        QVERIFY(shell->main()->isVisible());
+
+        // Opened anew, it runs its load step again.
+        AboutWindow *again = open();
+        QVERIFY(again);
+        QCOMPARE(control<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+    }
+
+    void enterOnSystemInfoDoesNothing()
+    {
+        QPointer<AboutWindow> about = open();
+        QVERIFY(about);
+        auto *sysInfo = control<QPushButton>(about, "cmdSysInfo");
+        sysInfo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), sysInfo);
+        int presses = 0;
+        connect(sysInfo, &QPushButton::clicked, this, [&presses] { ++presses; });
+        QTest::keyClick(sysInfo, Qt::Key_Return);
+        QTest::mouseClick(sysInfo, Qt::LeftButton);
+        QCOMPARE(presses, 2);
+        QTest::qWait(10);
+        QVERIFY(!about.isNull());
+        QVERIFY(about->isVisible());
+    }
+
+    void secondOpenLeavesExactlyOne()
+    {
+        AboutWindow *first = open();
+        QVERIFY(first);
+        AboutWindow *second = open();
+        QCOMPARE(second, first);
+        QCOMPARE(aboutWindows(), 1);
+    }
+
+    // Modeless: the main window rolls while About is open.
+    void mainStaysUsable()
+    {
+        QVERIFY(open());
+        testing::ScriptedDraws draws({LargestDraw});
+        MainWindow *main = shell->main();
+        QTest::mouseClick(control<QPushButton>(main, "twodtwenty"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(main, "SimpleResult")->text(), QStringLiteral("40"));
+        main->ShowExpertMode();
+        QTest::mouseClick(control<QPushButton>(main, "Roll"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(main, "ExpertResult")->text(), QStringLiteral("4"));
+        QVERIFY(shell->about()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
