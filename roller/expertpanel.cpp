@@ -3,7 +3,7 @@
 #include "roller/expertroll.h"
 #include "roller/rangeroll.h"
 #include "shell/appinfo.h"
-#include "shell/geometry.h"
+#include "shell/controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,16 +13,6 @@
 namespace rulvane {
 
 namespace {
-
-QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
-                 Qt::Alignment alignment)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
 
 // An editable list that keeps exactly what the user typed: no inline
 // completion that would turn "2" into "20", and Enter adds no entry.
@@ -65,31 +55,26 @@ ExpertPanel::ExpertPanel(QWidget *parent)
         ->setWordWrap(true);
     modifier_ = addBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
 
-    auto *roll = new QPushButton(QStringLiteral("Roll"), this);
-    roll->setObjectName(QStringLiteral("Roll"));
-    roll->setGeometry(twipsRect(4320, 1320, 1695, 735));
+    QPushButton *roll = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
     connect(roll, &QPushButton::clicked, this, &ExpertPanel::roll);
 
-    auto *resultFrame = new QGroupBox(QStringLiteral("Result"), this);
-    resultFrame->setObjectName(QStringLiteral("ExpertResultFrame"));
-    resultFrame->setGeometry(twipsRect(1560, 3480, 1935, 1335));
+    QGroupBox *resultFrame = addFrame(this, "ExpertResultFrame", QStringLiteral("Result"),
+                                      twipsRect(1560, 3480, 1935, 1335));
     result_ = addLabel(resultFrame, "ExpertResult", QString(), twipsRect(240, 360, 1455, 855), Qt::AlignHCenter);
     result_->setFont(makeFont("Arial", 36));
 
     calcBox_ = addLabel(this, "CalcBox", QString(), twipsRect(240, 3840, 1215, 735), Qt::AlignRight);
     calcBox_->setWordWrap(true);
 
-    auto *clear = new QPushButton(QStringLiteral("Clear Results"), this);
-    clear->setObjectName(QStringLiteral("ClearExpert"));
-    clear->setGeometry(twipsRect(3960, 3840, 2175, 495));
+    QPushButton *clear = addButton(this, "ClearExpert", QStringLiteral("Clear Results"),
+                                   twipsRect(3960, 3840, 2175, 495));
     connect(clear, &QPushButton::clicked, this, [this] {
         result_->setText(QString());
         calcBox_->setText(QString());
     });
 
-    switchToSimple_ = new QPushButton(QStringLiteral("Switch To Simple Mode"), this);
-    switchToSimple_->setObjectName(QStringLiteral("SwitchToSimple"));
-    switchToSimple_->setGeometry(twipsRect(3960, 4440, 2175, 495));
+    switchToSimple_ = addButton(this, "SwitchToSimple", QStringLiteral("Switch To Simple Mode"),
+                                twipsRect(3960, 4440, 2175, 495));
 }
 
 void ExpertPanel::fillLists()

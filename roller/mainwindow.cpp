@@ -4,7 +4,7 @@
 #include "roller/rangeroll.h"
 #include "roller/simplepanel.h"
 #include "shell/assets.h"
-#include "shell/geometry.h"
+#include "shell/controls.h"
 
 #include <QLayout>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 
 #include "shell/appinfo.h"
 #include "shell/assets.h"
-#include "shell/geometry.h"
+#include "shell/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,16 +10,6 @@
 namespace rulvane {
 
 namespace {
-
-QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // One half of the etched separator: a strip of one colour.
 void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour)
@@ -66,8 +56,7 @@ AboutWindow::AboutWindow(QWidget *parent)
                                    QStringLiteral("This program was written for all those hard working DM's out there "
                                                   "who want to roll dice on the fly. Oh, and don't forget, its FREE! "
                                                   "Enjoy!"),
-                                   twipsRect(1050, 1125, 3885, 1170));
-    description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                                   twipsRect(1050, 1125, 3885, 1170), Qt::AlignHCenter);
     description->setWordWrap(true);
     makeBlack(description);
 
@@ -81,15 +70,11 @@ AboutWindow::AboutWindow(QWidget *parent)
              twipsRect(255, 2625, 3870, 825))
         ->setWordWrap(true);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    QPushButton *ok = addButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2625, 1260, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
+    addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
 
     // Esc rejects, OK and Enter accept; either way the window is gone.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);

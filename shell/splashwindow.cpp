@@ -2,7 +2,7 @@
 
 #include "shell/appinfo.h"
 #include "shell/assets.h"
-#include "shell/geometry.h"
+#include "shell/controls.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -76,19 +76,13 @@ SplashWindow::SplashWindow(QWidget *parent)
     frame_->setGeometry(twipsRect(150, 60, 7080, 4050));
     frame_->installEventFilter(this);
 
-    auto *logo = new QLabel(frame_);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setGeometry(twipsRect(240, 720, 1815, 2385));
+    QLabel *logo = addLabel(frame_, "imgLogo", QString(), twipsRect(240, 720, 1815, 2385));
     logo->setPixmap(LogoPixmap());
     logo->setScaledContents(true);
 
     for (const LabelSpec &spec : splashLabels) {
-        auto *label = new QLabel(captionText(spec.caption), frame_);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.rect);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
+        QLabel *label = addLabel(frame_, spec.name, captionText(spec.caption), spec.rect, spec.alignment);
         label->setWordWrap(spec.wraps);
-        label->setTextFormat(Qt::PlainText);
         if (spec.family)
             label->setFont(makeFont(spec.family, spec.points, spec.style));
     }

@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace rulvane {
@@ -26,6 +30,12 @@ QFont makeFont(const char *family, qreal pointSize, int style = Plain);
 // drawn where that face is missing by Liberation Sans, which is as narrow,
 // so that captions fit their controls on any desktop.
 QFont dialogFont();
+
+// Named controls at their places; a label's text is plain and top-aligned.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
+                 Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 
 // Moves a top-level window so that it stands in the middle of its screen.
 void centerOnScreen(QWidget *window);
