@@ -1,27 +1,49 @@
 # `make run` and `make test` each do the whole set-up: packages, configure, build.
-PRESET ?= default
-BUILD  := build
+BUILD := build
+FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps clean screenshots
+.PHONY: run test build deps clean screenshots sanitize fuzz dieharder
 
 run: build
 	./$(BUILD)/rulvane
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET) -j2
+	QT_QPA_PLATFORM=offscreen ctest --preset default -j2
 
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build --preset $(PRESET) -j2
+	cmake --build --preset default -j2
 
 $(BUILD)/CMakeCache.txt:
-	cmake --preset $(PRESET)
+	cmake --preset default
 
 deps:
 	@scripts/install-deps
 
-clean:
-	rm -rf $(BUILD)
-
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/rulvane-screenshots docs
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
+# a leak fails too.
+sanitize: deps
+	test -f build-asan/CMakeCache.txt || cmake --preset asan
+	cmake --build --preset asan -j2
+	ctest --preset asan -j2
+
+# The expert path under libFuzzer for FUZZ_SECONDS; new finds go to a
+# scratch folder, the corpus in tests/fuzz/corpus stays as committed.
+fuzz:
+	@scripts/install-deps clang libclang-rt-14-dev
+	test -f build-fuzz/CMakeCache.txt || cmake --preset fuzz
+	cmake --build --preset fuzz
+	rm -rf build-fuzz/new-corpus && mkdir -p build-fuzz/new-corpus
+	./build-fuzz/rulvane-fuzz-expert -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/ build-fuzz/new-corpus tests/fuzz/corpus
+
+# The generator's stream against dieharder: a quick subset.
+dieharder: build
+	@scripts/install-deps dieharder
+	scripts/dieharder --quick
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -66,7 +66,12 @@ void Shell::DismissSplash()
         main_ = new MainWindow;
         connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
         connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
-        connect(main_, &QObject::destroyed, this, &Shell::endIfNoWindowIsOpen);
+        // A widget says it is destroyed before its guarded pointers are
+        // cleared; the one going away counts as closed already.
+        connect(main_, &QObject::destroyed, this, [this] {
+            main_.clear();
+            endIfNoWindowIsOpen();
+        });
     }
     main_->show();
 }
@@ -75,7 +80,10 @@ void Shell::openAbout()
 {
     if (!about_) {
         about_ = new AboutWindow;
-        connect(about_, &QObject::destroyed, this, &Shell::endIfNoWindowIsOpen);
+        connect(about_, &QObject::destroyed, this, [this] {
+            about_.clear();
+            endIfNoWindowIsOpen();
+        });
         // Transient for the main window, so it has no taskbar entry of its
         // own; not its child, so it outlives a closed main window.
         if (main_ && main_->windowHandle()) {
@@ -103,12 +111,9 @@ void Shell::Quit()
     }
 }
 
-// Called as a window is destroyed; a widget says so before its pointers
-// are cleared, so the one going counts as closed already.
-void Shell::endIfNoWindowIsOpen(QObject *closing)
+void Shell::endIfNoWindowIsOpen()
 {
-    const auto open = [closing](const QObject *window) { return window && window != closing; };
-    if (!open(splash_) && !open(main_) && !open(about_) && !ended_) {
+    if (splash_.isNull() && main_.isNull() && about_.isNull() && !ended_) {
         ended_ = true;
         emit ended();
     }

@@ -32,7 +32,7 @@ signals:
     void ended();
 
 private:
-    void endIfNoWindowIsOpen(QObject *closing);
+    void endIfNoWindowIsOpen();
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;
