@@ -2,7 +2,7 @@
 BUILD := build
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps clean screenshots sanitize fuzz dieharder
+.PHONY: run test build deps clean screenshots sanitize fuzz dieharder bench
 
 run: build
 	./$(BUILD)/rulvane
@@ -45,5 +45,13 @@ dieharder: build
 	@scripts/install-deps dieharder
 	scripts/dieharder --quick
 
+# Benchmarks of the pure paths, the handlers and start-up against a bare
+# Qt window, offscreen and under Xvfb.
+bench:
+	@scripts/install-deps libbenchmark-dev xvfb x11-utils
+	test -f build-bench/CMakeCache.txt || cmake --preset bench
+	cmake --build --preset bench -j2
+	scripts/bench
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-bench
