@@ -2,7 +2,7 @@
 BUILD := build
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps clean screenshots sanitize fuzz dieharder bench
+.PHONY: run test build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
 
 run: build
 	./$(BUILD)/rulvane
@@ -52,6 +52,14 @@ bench:
 	test -f build-bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j2
 	scripts/bench
+
+# A Debian package in build/, and a check that it installs and runs.
+deb: build
+	@scripts/install-deps dpkg-dev
+	cd $(BUILD) && cpack -G DEB
+
+deb-check: deb
+	scripts/check-deb
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP) and the
-application icon (32x32, 16 colours, as ICO and as PNG).
+"""Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP, and twice
+that for high-density screens), the application icon (32x32, 16 colours, as
+ICO and as PNG) and smooth icons of 64 to 256 pixels for desktops and
+high-density screens.
 
 The picture is a die seen from one corner, so that three faces show.
 Run it from anywhere; it writes next to itself.
@@ -61,8 +63,9 @@ def die_colour(hit, face_colours, pip_colours, edge_colour, pip_radius, edge):
     return face_colours[name]
 
 
-def draw_logo(width=134, height=152, samples=4):
-    faces = cube_faces(67, 80, 50)
+def draw_logo(scale=1, samples=4):
+    width, height = 134 * scale, 152 * scale
+    faces = cube_faces(67 * scale, 80 * scale, 50 * scale)
     face_colours = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
     pip_colours = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
     rows = []
@@ -81,7 +84,7 @@ def draw_logo(width=134, height=152, samples=4):
                         t = fy / height
                         c = (int(20 + 60 * t), int(24 + 20 * t), int(90 - 30 * t))
                         # a soft shadow under the die
-                        d = ((fx - 67) / 52) ** 2 + ((fy - 134) / 9) ** 2
+                        d = ((fx / scale - 67) / 52) ** 2 + ((fy / scale - 134) / 9) ** 2
                         if d < 1:
                             k = 0.55 + 0.45 * d
                             c = tuple(int(ch * k) for ch in c)
@@ -104,6 +107,33 @@ def draw_icon():
         for x in range(32):
             hit = face_hit(faces, x + 0.5, y + 0.5)
             row.append(die_colour(hit, face_colours, pip_colours, 0, 0.16, 0.07) if hit else None)
+        rows.append(row)
+    return rows
+
+
+def draw_smooth_icon(size, samples=4):
+    """An anti-aliased icon in full colour: rows of (r, g, b, a)."""
+    k = size / 32
+    faces = cube_faces(16 * k, 16.5 * k, 15 * k)
+    face_colours = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
+    pip_colours = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            acc, hits = [0, 0, 0], 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    hit = face_hit(faces, x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
+                    if hit:
+                        c = die_colour(hit, face_colours, pip_colours, (60, 40, 30), 0.14, 0.03)
+                        hits += 1
+                        for i in range(3):
+                            acc[i] += c[i]
+            if hits:
+                row.append(tuple(round(ch / hits) for ch in acc) + (round(255 * hits / samples ** 2),))
+            else:
+                row.append((0, 0, 0, 0))
         rows.append(row)
     return rows
 
@@ -153,8 +183,11 @@ def write_png(path, rows):
     raw = bytearray()
     for row in rows:
         raw.append(0)
-        for index in row:
-            raw += bytes(VGA[index]) + b"\xff" if index is not None else b"\0\0\0\0"
+        for pixel in row:
+            if isinstance(pixel, tuple):
+                raw += bytes(pixel)
+            else:
+                raw += bytes(VGA[pixel]) + b"\xff" if pixel is not None else b"\0\0\0\0"
     ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
@@ -163,6 +196,9 @@ def write_png(path, rows):
 
 if __name__ == "__main__":
     write_bmp(os.path.join(HERE, "logo.bmp"), draw_logo())
+    write_bmp(os.path.join(HERE, "logo@2x.bmp"), draw_logo(scale=2))
+    for size in (64, 128, 256):
+        write_png(os.path.join(HERE, "rulvane-%d.png" % size), draw_smooth_icon(size))
     icon = draw_icon()
     write_ico(os.path.join(HERE, "rulvane.ico"), icon)
     write_png(os.path.join(HERE, "rulvane.png"), icon)

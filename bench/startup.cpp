@@ -2,13 +2,13 @@
 // that shows one empty window, on whatever platform QT_QPA_PLATFORM names.
 //
 //   rulvane-startup [RUNS]          runs both RUNS times, prints medians
-//   rulvane-startup --child KIND    one run of "program" or "bare"
+//   rulvane-startup --child KIND    one run of "program", "bare" or "label"
 //
 // A run reports, in milliseconds: process start to the first painted frame
 // of its first window; for the program, the dismissal of the splash to the
 // first painted frame of the main window, and for the bare program the
-// same for a second empty window; and the event loop's wake-ups in the
-// second after that. The parent adds the child's peak resident memory.
+// same for a second empty window; and the event loop's wake-ups in a
+// second once that window is up. The parent adds the child's peak resident memory.
 
 #include "roller/mainwindow.h"
 #include "shell/shell.h"
@@ -17,6 +17,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -96,18 +97,22 @@ int child(int argc, char **argv, const std::string &kind)
     double secondMs = 0;
     int wakeUps = 0;
 
+    // Once the window is up and its own set-up work is done (a few
+    // zero-time timers of the list views), the loop should sleep: count its
+    // wake-ups for one second. An idle loop counts the iteration that goes
+    // to sleep and the one that ends the count; the bare window shows that.
     const auto countWakeUpsThenQuit = [&] {
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &app,
-                         [&] { ++wakeUps; });
-        QTimer::singleShot(1000, &app, [&] {
-            --wakeUps; // the timer's own
-            QCoreApplication::quit();
+        QTimer::singleShot(200, &app, [&] {
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &app,
+                             [&] { ++wakeUps; });
+            QTimer::singleShot(1000, &app, &QCoreApplication::quit);
         });
     };
 
     rulvane::Shell shell;
     QWidget bare;
     QFrame secondBare; // of its own class, so that only it is watched
+    QLabel label;
     if (kind == "program") {
         app.watch(&rulvane::SplashWindow::staticMetaObject, [&] {
             firstMs = (nowNs() - t0) / 1e6;
@@ -121,6 +126,15 @@ int child(int argc, char **argv, const std::string &kind)
             });
         });
         shell.start();
+    } else if (kind == "label") {
+        // The floor for a window that shows text: one label in Arial.
+        label.setText(QStringLiteral("Rulvane"));
+        label.setFont(QFont(QStringLiteral("Arial"), 32));
+        app.watch(&QLabel::staticMetaObject, [&] {
+            firstMs = (nowNs() - t0) / 1e6;
+            QTimer::singleShot(0, &app, countWakeUpsThenQuit);
+        });
+        label.show();
     } else {
         app.watch(&QWidget::staticMetaObject, [&] {
             firstMs = (nowNs() - t0) / 1e6;
@@ -188,15 +202,16 @@ double median(std::vector<double> values)
 
 int parent(const char *self, int runs)
 {
-    std::vector<Run> program, bare;
+    std::vector<Run> program, bare, label;
     for (int i = 0; i < runs; ++i) {
-        Run a{}, b{};
-        if (!runChild(self, "program", a) || !runChild(self, "bare", b)) {
+        Run a{}, b{}, c{};
+        if (!runChild(self, "program", a) || !runChild(self, "bare", b) || !runChild(self, "label", c)) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
         program.push_back(a);
         bare.push_back(b);
+        label.push_back(c);
     }
     const auto column = [](const std::vector<Run> &runs, double Run::*field) {
         std::vector<double> values;
@@ -206,16 +221,20 @@ int parent(const char *self, int runs)
     };
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform %s, median of %d runs\n", platform ? platform : "(default)", runs);
-    std::printf("| measure | Rulvane | bare window | ratio |\n|---|---:|---:|---:|\n");
-    const auto row = [&](const char *name, double Run::*field, const char *unit) {
+    std::printf("| measure | Rulvane | bare window | ratio | window with one label |\n|---|---:|---:|---:|---:|\n");
+    const auto row = [&](const char *name, double Run::*field, const char *unit, bool labelToo) {
         const double p = column(program, field);
         const double b = column(bare, field);
-        std::printf("| %s | %.2f %s | %.2f %s | %.2f |\n", name, p, unit, b, unit, b > 0 ? p / b : 0.0);
+        std::printf("| %s | %.2f %s | %.2f %s | %.2f |", name, p, unit, b, unit, b > 0 ? p / b : 0.0);
+        if (labelToo)
+            std::printf(" %.2f %s |\n", column(label, field), unit);
+        else
+            std::printf(" |\n");
     };
-    row("start to first frame", &Run::firstMs, "ms");
-    row("dismissal (bare: second window) to first frame", &Run::secondMs, "ms");
-    row("peak resident memory", &Run::peakMiB, "MiB");
-    row("wake-ups in the second after", &Run::wakeUps, "");
+    row("start to first frame", &Run::firstMs, "ms", true);
+    row("dismissal (bare: second window) to first frame", &Run::secondMs, "ms", false);
+    row("peak resident memory", &Run::peakMiB, "MiB", true);
+    row("wake-ups in a second, once up", &Run::wakeUps, "", true);
     return 0;
 }
 

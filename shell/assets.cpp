@@ -16,13 +16,20 @@ namespace rulvane {
 QIcon AppIcon()
 {
     initAssets();
-    return QIcon(QStringLiteral(":/assets/rulvane.png"));
+    QIcon icon(QStringLiteral(":/assets/rulvane.png"));
+    for (int size : {64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/rulvane-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
-QPixmap LogoPixmap()
+QPixmap LogoPixmap(qreal devicePixelRatio)
 {
     initAssets();
-    return QPixmap(QStringLiteral(":/assets/logo.bmp"));
+    if (devicePixelRatio <= 1.0)
+        return QPixmap(QStringLiteral(":/assets/logo.bmp"));
+    QPixmap sharp(QStringLiteral(":/assets/logo@2x.bmp"));
+    sharp.setDevicePixelRatio(2.0);
+    return sharp;
 }
 
 } // namespace rulvane

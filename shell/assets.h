@@ -6,7 +6,11 @@
 namespace rulvane {
 
 // The pictures built into the program.
-QIcon AppIcon();      // 32 by 32, 16 colours
-QPixmap LogoPixmap(); // 134 by 152, 24-bit
+// 32 by 32 in 16 colours, with smooth larger sizes for desktops and
+// high-density screens.
+QIcon AppIcon();
+
+// 134 by 152, 24-bit; drawn at twice the pixels where the screen has them.
+QPixmap LogoPixmap(qreal devicePixelRatio = 1.0);
 
 } // namespace rulvane

@@ -9,6 +9,8 @@ namespace rulvane {
 
 QFont makeFont(const char *family, qreal pointSize, int style)
 {
+    // The classic dialog face is rarely installed; draw it with the face
+    // that stands in for Arial rather than with the desktop's wide default.
     static const bool substituted = [] {
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         return true;
@@ -24,7 +26,7 @@ QFont makeFont(const char *family, qreal pointSize, int style)
 
 QFont dialogFont()
 {
-    return makeFont("MS Sans Serif", 8.25);
+    return makeFont("Arial", 8.25);
 }
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,

@@ -26,9 +26,9 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont makeFont(const char *family, qreal pointSize, int style = Plain);
 
-// The font of every control whose font is not its own: MS Sans Serif 8.25,
-// drawn where that face is missing by Liberation Sans, which is as narrow,
-// so that captions fit their controls on any desktop.
+// The font of every control whose font is not its own: Arial 8.25, as
+// narrow as the classic dialog face the controls were laid out for, so
+// that captions fit on any desktop, and one face less to look up at start.
 QFont dialogFont();
 
 // Named controls at their places; a label's text is plain and top-aligned.

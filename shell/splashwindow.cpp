@@ -77,7 +77,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     frame_->installEventFilter(this);
 
     QLabel *logo = addLabel(frame_, "imgLogo", QString(), twipsRect(240, 720, 1815, 2385));
-    logo->setPixmap(LogoPixmap());
+    logo->setPixmap(LogoPixmap(devicePixelRatio()));
     logo->setScaledContents(true);
 
     for (const LabelSpec &spec : splashLabels) {

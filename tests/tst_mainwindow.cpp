@@ -50,7 +50,16 @@ private slots:
         QCOMPARE(main->objectName(), QStringLiteral("Main"));
         QCOMPARE(main->windowTitle(), QStringLiteral("Rulvane v1.0"));
         QVERIFY(!main->windowIcon().isNull());
-        QCOMPARE(main->windowIcon().availableSizes().value(0), QSize(32, 32));
+        QVERIFY(main->windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The 32-pixel icon keeps to 16 colours.
+        const QImage icon = main->windowIcon().pixmap(32, 32).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255)
+                    colours.insert(icon.pixel(x, y));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(colours.size() <= 16);
 
         const Qt::WindowFlags flags = main->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);

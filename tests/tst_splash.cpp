@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(control<QLabel>(splash, "lblTitleTop")->text(), QStringLiteral("\"The RPG Dice Roller\""));
         QCOMPARE(control<QLabel>(splash, "lblPlatform")->text(), QStringLiteral("Windows 9x"));
         QVERIFY(!control<QLabel>(splash, "imgLogo")->pixmap().isNull());
-        QCOMPARE(control<QLabel>(splash, "imgLogo")->pixmap().size(), QSize(134, 152));
+        const QPixmap logo = control<QLabel>(splash, "imgLogo")->pixmap();
+        QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(134, 152));
 
         QCOMPARE(splash->windowType(), Qt::SplashScreen);
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
