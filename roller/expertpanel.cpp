@@ -47,13 +47,24 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     QLabel *instruction = addLabel(this, "Label", QStringLiteral("Enter Number or Choose From List"),
                                    twipsRect(120, 360, 6015, 255), Qt::AlignHCenter);
     instruction->setFont(makeFont("MS Sans Serif", 8.25, Underline));
-    addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
+    QLabel *diceLabel =
+        addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
     numOfDice_ = addBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
-    addLabel(this, "DiceSizeTXT", QStringLiteral("How Many Sides?"), twipsRect(360, 1440, 1815, 495), Qt::AlignRight);
+    QLabel *sidesLabel = addLabel(this, "DiceSizeTXT", QStringLiteral("How Many Sides?"),
+                                  twipsRect(360, 1440, 1815, 495), Qt::AlignRight);
     diceSize_ = addBox(this, "DiceSize", "4", twipsRect(2280, 1440, 1455, 315));
-    addLabel(this, "ModifierTXT", QStringLiteral("Modifier: (+/- X)"), twipsRect(1440, 2160, 735, 375), Qt::AlignRight)
-        ->setWordWrap(true);
+    QLabel *modifierLabel = addLabel(this, "ModifierTXT", QStringLiteral("Modifier: (+/- X)"),
+                                     twipsRect(1440, 2160, 735, 375), Qt::AlignRight);
+    modifierLabel->setWordWrap(true);
     modifier_ = addBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
+
+    // Each box is named by its label, for screen readers.
+    for (auto [label, box, name] : {std::tuple{diceLabel, numOfDice_, "How many dice"},
+                                    std::tuple{sidesLabel, diceSize_, "How many sides"},
+                                    std::tuple{modifierLabel, modifier_, "Modifier, plus or minus"}}) {
+        label->setBuddy(box);
+        box->setAccessibleName(QString::fromLatin1(name));
+    }
 
     QPushButton *roll = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
     connect(roll, &QPushButton::clicked, this, &ExpertPanel::roll);
@@ -71,10 +82,27 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     connect(clear, &QPushButton::clicked, this, [this] {
         result_->setText(QString());
         calcBox_->setText(QString());
+        describeResult();
     });
 
     switchToSimple_ = addButton(this, "SwitchToSimple", QStringLiteral("Switch To Simple Mode"),
                                 twipsRect(3960, 4440, 2175, 495));
+
+    const QList<QWidget *> order{numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    describeResult();
+}
+
+// Screen readers hear the total with what was asked for.
+void ExpertPanel::describeResult()
+{
+    const QString total = result_->text();
+    setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
+                                               : QStringLiteral("Result: %1 from %2").arg(total, calcBox_->text()));
+    setSpokenName(calcBox_, calcBox_->text().isEmpty() ? QStringLiteral("Asked for: nothing yet")
+                                                           : QStringLiteral("Asked for: %1").arg(calcBox_->text()));
 }
 
 void ExpertPanel::fillLists()
@@ -98,12 +126,11 @@ void ExpertPanel::roll()
     const float r = NextDraw();
 
     const ExpertOutcome outcome = ExpertRoll(dice, sides, modifier, r);
-    if (outcome.result) {
-        result_->setText(QString::fromStdString(*outcome.result));
-        return;
-    }
     // No number stands as the result of a roll that could not be made.
-    result_->setText(QString());
+    result_->setText(outcome.result ? QString::fromStdString(*outcome.result) : QString());
+    describeResult();
+    if (outcome.result)
+        return;
     auto *message = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(AppInfo::Title),
                                     QString::fromStdString(outcome.error), QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("RollError"));

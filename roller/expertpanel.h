@@ -21,6 +21,7 @@ public:
 
 private:
     void roll();
+    void describeResult();
 
     QComboBox *numOfDice_;
     QComboBox *diceSize_;

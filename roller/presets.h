@@ -16,6 +16,13 @@ struct DicePreset {
     constexpr long long Base() const { return Count; }
     constexpr long long Span() const { return static_cast<long long>(Count) * Sides - Count + 1; }
     std::string TypeText() const { return std::string(Caption) + " ="; }
+
+    // What a screen reader says for the button: "Roll 2 dice of 6 sides".
+    std::string SpokenRoll() const
+    {
+        return "Roll " + std::to_string(Count) + (Count == 1 ? " die of " : " dice of ") + std::to_string(Sides)
+               + " sides";
+    }
 };
 
 // Die sizes in row order, top to bottom; counts run left to right.
@@ -58,6 +65,12 @@ inline constexpr std::array<DicePreset, 35> DicePresets{{
     {"fivedtwenty", "5d20", 5, 20},
     {"fivedhundred", "5d100", 5, 100},
 }};
+
+constexpr const DicePreset &presetOf(int count, int sides)
+{
+    return *std::find_if(DicePresets.begin(), DicePresets.end(),
+                         [=](const DicePreset &p) { return p.Count == count && p.Sides == sides; });
+}
 
 // Where a preset button sits in its panel, in twips: a column per count,
 // a row per die size, every button 1095 by 375.

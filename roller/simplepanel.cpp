@@ -30,10 +30,30 @@ SimplePanel::SimplePanel(QWidget *parent)
     connect(clear, &QPushButton::clicked, this, [this] {
         result_->setText(QString());
         diceType_->setText(QString());
+        describeResult();
     });
 
     switchToExpert_ = addButton(this, "SwitchToExpert", QStringLiteral("Switch To Expert Mode"),
                                 twipsRect(3960, 4440, 2175, 495));
+
+    // Tab goes through the presets in reading order, row by row.
+    QList<QWidget *> order;
+    for (int sides : PresetRowSides)
+        for (int count = 1; count <= 5; ++count)
+            order << findChild<QPushButton *>(QString::fromLatin1(presetOf(count, sides).Name));
+    order << clear << switchToExpert_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    describeResult();
+}
+
+// Screen readers hear the total with the roll it came from.
+void SimplePanel::describeResult()
+{
+    const QString total = result_->text();
+    setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
+                                               : QStringLiteral("Result: %1 from %2").arg(total, diceType_->text().chopped(2)));
 }
 
 // One button of the family: placed by its count and sides, rolling its range.
@@ -46,7 +66,9 @@ void SimplePanel::addPresetButton(const DicePreset &preset)
         const long long total = RangeRoll(preset.Base(), preset.Span());
         result_->setText(QString::fromStdString(ResultText(total)));
         diceType_->setText(QString::fromStdString(preset.TypeText()));
+        describeResult();
     });
+    button->setAccessibleName(QString::fromStdString(preset.SpokenRoll()));
 }
 
 } // namespace rulvane

@@ -20,6 +20,7 @@ public:
 
 private:
     void addPresetButton(const DicePreset &preset);
+    void describeResult();
 
     QLabel *result_;
     QLabel *diceType_;

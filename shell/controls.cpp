@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,15 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, c
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(rect);
     return frame;
+}
+
+void setSpokenName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() == name)
+        return;
+    widget->setAccessibleName(name);
+    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void centerOnScreen(QWidget *window)

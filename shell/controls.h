@@ -37,6 +37,9 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, cons
 QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 
+// Gives a control a new accessible name and tells screen readers of it.
+void setSpokenName(QWidget *widget, const QString &name);
+
 // Moves a top-level window so that it stands in the middle of its screen.
 void centerOnScreen(QWidget *window);
 

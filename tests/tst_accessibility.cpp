@@ -1,0 +1,191 @@
+#include "roller/mainwindow.h"
+#include "roller/presets.h"
+#include "shell/aboutwindow.h"
+#include "shell/shell.h"
+#include "shell/splashwindow.h"
+#include "testing.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace rulvane;
+using testing::control;
+
+// The objects whose accessible name changed, as a screen reader is told.
+static QList<QObject *> nameChanges;
+static void recordUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        nameChanges.append(event->object());
+}
+
+static QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader hears, and what the keyboard alone reaches.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Shell> shell;
+
+    MainWindow *main() const { return shell->main(); }
+
+    // Tab from the first control and collect where the focus goes.
+    QStringList tabOrder(const char *first, int steps)
+    {
+        QWidget *start = control<QWidget>(main(), first);
+        start->setFocus(Qt::TabFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // the line edit inside a list stands for its list
+            if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+                focus = focus->parentWidget();
+            visited << (focus ? focus->objectName() : QStringLiteral("(none)"));
+        }
+        return visited;
+    }
+
+private slots:
+    // As when a screen reader is running, where the platform has a bridge.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(recordUpdate);
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        shell = std::make_unique<Shell>();
+        shell->start();
+        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        main()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main()));
+        nameChanges.clear();
+    }
+
+    void cleanup() { shell.reset(); }
+
+    void everyControlHasASpokenName()
+    {
+        shell->openAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
+        for (QWidget *window : {static_cast<QWidget *>(main()), static_cast<QWidget *>(shell->about())}) {
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w);
+                const bool result = w->objectName().endsWith(QStringLiteral("Result")) || w->objectName() == "CalcBox";
+                if (control || result)
+                    QVERIFY2(!spokenName(w).isEmpty(), qPrintable(w->objectName()));
+            }
+        }
+    }
+
+    void presetsReadAsTheirRoll()
+    {
+        QCOMPARE(spokenName(control<QWidget>(main(), "twodsix")), QStringLiteral("Roll 2 dice of 6 sides"));
+        QCOMPARE(spokenName(control<QWidget>(main(), "oned4")), QStringLiteral("Roll 1 die of 4 sides"));
+    }
+
+    // On Linux a list's name is its text; readers find its label through
+    // the labelled-by relation.
+    void boxesAreLabelledByTheirLabels_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("dice") << "NumOfDice" << "How Many Dice?";
+        QTest::newRow("sides") << "DiceSize" << "How Many Sides?";
+        QTest::newRow("modifier") << "Modifier" << "Modifier: (+/- X)";
+    }
+
+    void boxesAreLabelledByTheirLabels()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(main()->findChild<QComboBox *>(box));
+        QVERIFY(face);
+        QStringList labels;
+        for (const auto &relation : face->relations(QAccessible::Label))
+            labels << relation.first->text(QAccessible::Name);
+        QVERIFY2(labels.contains(label), qPrintable(labels.join(", ")));
+    }
+
+    void resultsSayTheirValueAndWhatTheyWereOf()
+    {
+        testing::ScriptedDraws draws({LargestDraw});
+        auto *simple = control<QLabel>(main(), "SimpleResult");
+        QCOMPARE(spokenName(simple), QStringLiteral("Result: none"));
+        QTest::mouseClick(control<QPushButton>(main(), "threedsix"), Qt::LeftButton);
+        QCOMPARE(spokenName(simple), QStringLiteral("Result: 18 from 3d6"));
+        // Qt hands updates on only while a screen reader's bridge is up.
+        if (QAccessible::isActive())
+            QVERIFY(nameChanges.contains(simple));
+
+        main()->ShowExpertMode();
+        nameChanges.clear();
+        auto *expert = control<QLabel>(main(), "ExpertResult");
+        QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
+        QCOMPARE(spokenName(expert), QStringLiteral("Result: 4 from 1d4, Modifier: +0"));
+        if (QAccessible::isActive())
+            QVERIFY(nameChanges.contains(expert));
+        QTest::mouseClick(control<QPushButton>(main(), "ClearExpert"), Qt::LeftButton);
+        QCOMPARE(spokenName(expert), QStringLiteral("Result: none"));
+    }
+
+    void tabGoesThroughThePresetsInReadingOrder()
+    {
+        QStringList expected;
+        for (int sides : PresetRowSides)
+            for (int count = 1; count <= 5; ++count)
+                expected << QString::fromLatin1(presetOf(count, sides).Name);
+        expected << "ClearSimple" << "SwitchToExpert" << "oned4";
+        QCOMPARE(tabOrder("oned4", int(expected.size()) - 1), expected);
+    }
+
+    void tabGoesThroughTheExpertBoxesThenTheButtons()
+    {
+        main()->ShowExpertMode();
+        QCOMPARE(tabOrder("NumOfDice", 6), QStringList({"NumOfDice", "DiceSize", "Modifier", "Roll", "ClearExpert",
+                                                        "SwitchToSimple", "NumOfDice"}));
+    }
+
+    // Roll and read with the keyboard alone.
+    void theKeyboardAloneRolls()
+    {
+        testing::ScriptedDraws draws({LargestDraw});
+        auto *preset = control<QPushButton>(main(), "fivedtwenty");
+        preset->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(preset, Qt::Key_Space);
+        QCOMPARE(control<QLabel>(main(), "SimpleResult")->text(), QStringLiteral("100"));
+
+        auto *toExpert = control<QPushButton>(main(), "SwitchToExpert");
+        toExpert->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(toExpert, Qt::Key_Space);
+        QVERIFY(control<QWidget>(main(), "ExpertFrame")->isVisible());
+
+        QLineEdit *dice = control<QComboBox>(main(), "NumOfDice")->lineEdit();
+        dice->setFocus(Qt::TabFocusReason);
+        dice->selectAll();
+        QTest::keyClicks(dice, QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // DiceSize
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Modifier
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Roll
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Roll"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(control<QLabel>(main(), "ExpertResult")->text(), QStringLiteral("12"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
