@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(control<QLabel>(about, "lblDescription")->text(),
                  QStringLiteral("This program was written for all those hard working DM's out there who want to "
                                 "roll dice on the fly. Oh, and don't forget, its FREE! Enjoy!"));
-        QCOMPARE(control<QLabel>(about, "picIcon")->pixmap().size(), QSize(32, 32));
+        QCOMPARE(control<QLabel>(about, "picIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(control<QLabel>(about, "picIcon")->geometry(), QRect(twips(240), twips(240), 32, 32));
         QCOMPARE(control<QPushButton>(about, "cmdOK")->text(), QStringLiteral("OK"));
         QCOMPARE(control<QPushButton>(about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));

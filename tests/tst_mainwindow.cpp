@@ -52,7 +52,7 @@ private slots:
         QVERIFY(!main->windowIcon().isNull());
         QVERIFY(main->windowIcon().availableSizes().contains(QSize(32, 32)));
         // The 32-pixel icon keeps to 16 colours.
-        const QImage icon = main->windowIcon().pixmap(32, 32).toImage();
+        const QImage icon = main->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < icon.height(); ++y)
             for (int x = 0; x < icon.width(); ++x)
