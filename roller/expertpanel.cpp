@@ -88,9 +88,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     switchToSimple_ = addButton(this, "SwitchToSimple", QStringLiteral("Switch To Simple Mode"),
                                 twipsRect(3960, 4440, 2175, 495));
 
-    const QList<QWidget *> order{numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain({numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_});
 
     describeResult();
 }
@@ -99,10 +97,11 @@ ExpertPanel::ExpertPanel(QWidget *parent)
 void ExpertPanel::describeResult()
 {
     const QString total = result_->text();
+    const QString asked = calcBox_->text();
     setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
-                                               : QStringLiteral("Result: %1 from %2").arg(total, calcBox_->text()));
-    setSpokenName(calcBox_, calcBox_->text().isEmpty() ? QStringLiteral("Asked for: nothing yet")
-                                                           : QStringLiteral("Asked for: %1").arg(calcBox_->text()));
+                                           : QStringLiteral("Result: %1 from %2").arg(total, asked));
+    setSpokenName(calcBox_, asked.isEmpty() ? QStringLiteral("Asked for: nothing yet")
+                                            : QStringLiteral("Asked for: %1").arg(asked));
 }
 
 void ExpertPanel::fillLists()

@@ -41,9 +41,7 @@ SimplePanel::SimplePanel(QWidget *parent)
     for (int sides : PresetRowSides)
         for (int count = 1; count <= 5; ++count)
             order << findChild<QPushButton *>(QString::fromLatin1(presetOf(count, sides).Name));
-    order << clear << switchToExpert_;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabChain(order << clear << switchToExpert_);
 
     describeResult();
 }
@@ -52,8 +50,9 @@ SimplePanel::SimplePanel(QWidget *parent)
 void SimplePanel::describeResult()
 {
     const QString total = result_->text();
+    const QString roll = diceType_->text().chopped(2); // without " ="
     setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
-                                               : QStringLiteral("Result: %1 from %2").arg(total, diceType_->text().chopped(2)));
+                                           : QStringLiteral("Result: %1 from %2").arg(total, roll));
 }
 
 // One button of the family: placed by its count and sides, rolling its range.

@@ -57,6 +57,12 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, c
     return frame;
 }
 
+void setTabChain(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void setSpokenName(QWidget *widget, const QString &name)
 {
     if (widget->accessibleName() == name)

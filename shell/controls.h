@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -36,6 +37,9 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, cons
                  Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+
+// Tab moves through the controls in this order.
+void setTabChain(const QList<QWidget *> &order);
 
 // Gives a control a new accessible name and tells screen readers of it.
 void setSpokenName(QWidget *widget, const QString &name);

@@ -19,13 +19,21 @@ Shell::Shell(QObject *parent)
 
 Shell::~Shell()
 {
+    for (QWidget *window : openWindows()) {
+        window->disconnect(this);
+        delete window;
+    }
+}
+
+QList<QWidget *> Shell::openWindows() const
+{
+    QList<QWidget *> windows;
     for (QWidget *window : {static_cast<QWidget *>(about_), static_cast<QWidget *>(main_),
                             static_cast<QWidget *>(splash_)}) {
-        if (window) {
-            window->disconnect(this);
-            delete window;
-        }
+        if (window)
+            windows << window;
     }
+    return windows;
 }
 
 SplashWindow *Shell::splash() const
@@ -96,24 +104,26 @@ void Shell::openAbout()
     about_->activateWindow();
 }
 
+// Every window goes at once, without a close event that could hold it.
 void Shell::Quit()
 {
-    for (QWidget *window : {static_cast<QWidget *>(about_), static_cast<QWidget *>(main_)}) {
-        if (window) {
-            window->disconnect(this);
-            window->hide();
-            window->deleteLater();
-        }
+    for (QWidget *window : openWindows()) {
+        window->disconnect(this);
+        window->hide();
+        window->deleteLater();
     }
-    if (!ended_) {
-        ended_ = true;
-        emit ended();
-    }
+    end();
 }
 
 void Shell::endIfNoWindowIsOpen()
 {
-    if (splash_.isNull() && main_.isNull() && about_.isNull() && !ended_) {
+    if (splash_.isNull() && main_.isNull() && about_.isNull())
+        end();
+}
+
+void Shell::end()
+{
+    if (!ended_) {
         ended_ = true;
         emit ended();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+
+class QWidget;
 
 namespace rulvane {
 
@@ -32,7 +35,9 @@ signals:
     void ended();
 
 private:
+    QList<QWidget *> openWindows() const;
     void endIfNoWindowIsOpen();
+    void end();
 
     QPointer<SplashWindow> splash_;
     QPointer<MainWindow> main_;
