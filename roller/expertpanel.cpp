@@ -1,6 +1,7 @@
 #include "roller/expertpanel.h"
 
 #include "roller/expertroll.h"
+#include "roller/panelfonts.h"
 #include "roller/rangeroll.h"
 #include "shell/appinfo.h"
 #include "shell/controls.h"
@@ -46,7 +47,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
 
     QLabel *instruction = addLabel(this, "Label", QStringLiteral("Enter Number or Choose From List"),
                                    twipsRect(120, 360, 6015, 255), Qt::AlignHCenter);
-    instruction->setFont(makeFont("MS Sans Serif", 8.25, Underline));
+    instruction->setFont(instructionFont());
     QLabel *diceLabel =
         addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
     numOfDice_ = addBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
@@ -72,7 +73,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     QGroupBox *resultFrame = addFrame(this, "ExpertResultFrame", QStringLiteral("Result"),
                                       twipsRect(1560, 3480, 1935, 1335));
     result_ = addLabel(resultFrame, "ExpertResult", QString(), twipsRect(240, 360, 1455, 855), Qt::AlignHCenter);
-    result_->setFont(makeFont("Arial", 36));
+    result_->setFont(resultFont());
 
     calcBox_ = addLabel(this, "CalcBox", QString(), twipsRect(240, 3840, 1215, 735), Qt::AlignRight);
     calcBox_->setWordWrap(true);

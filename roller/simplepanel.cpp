@@ -1,5 +1,6 @@
 #include "roller/simplepanel.h"
 
+#include "roller/panelfonts.h"
 #include "roller/presets.h"
 #include "roller/rangeroll.h"
 #include "shell/controls.h"
@@ -18,9 +19,9 @@ SimplePanel::SimplePanel(QWidget *parent)
     QGroupBox *resultForm = addFrame(this, "SimpleResultForm", QStringLiteral("Result"),
                                      twipsRect(1440, 3840, 2295, 1095));
     result_ = addLabel(resultForm, "SimpleResult", QString(), twipsRect(240, 240, 1815, 735), Qt::AlignHCenter);
-    result_->setFont(makeFont("Arial", 36));
+    result_->setFont(resultFont());
     diceType_ = addLabel(this, "DiceType", QString(), twipsRect(120, 4200, 1215, 495), Qt::AlignRight);
-    diceType_->setFont(makeFont("Arial", 15.75));
+    diceType_->setFont(diceTypeFont());
 
     for (const DicePreset &preset : DicePresets)
         addPresetButton(preset);

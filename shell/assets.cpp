@@ -16,9 +16,10 @@ namespace rulvane {
 QIcon AppIcon()
 {
     initAssets();
+    // Only the sizes a window shows: every size given goes to the window
+    // system with the window, and 128 and 256 pixels cost it some 10 ms.
     QIcon icon(QStringLiteral(":/assets/rulvane.png"));
-    for (int size : {64, 128, 256})
-        icon.addFile(QStringLiteral(":/assets/rulvane-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/assets/rulvane-64.png"), QSize(64, 64));
     return icon;
 }
 

@@ -6,8 +6,8 @@
 namespace rulvane {
 
 // The pictures built into the program.
-// 32 by 32 in 16 colours, with smooth larger sizes for desktops and
-// high-density screens.
+// 32 by 32 in 16 colours, with a smooth 64 by 64 for screens at twice the
+// density.
 QIcon AppIcon();
 
 // 134 by 152, 24-bit; drawn at twice the pixels where the screen has them.

@@ -2,9 +2,10 @@
 
 #include "roller/mainwindow.h"
 #include "shell/aboutwindow.h"
+#include "shell/controls.h"
 #include "shell/splashwindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWindow>
 
 namespace rulvane {
@@ -14,7 +15,10 @@ Shell::Shell(QObject *parent)
 {
     // The end of the program is decided here, not by the toolkit: the splash
     // closes before the main window exists, and that is no reason to stop.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own face for everything, also what a control makes
+    // before it takes its window's font: no second face to load.
+    QApplication::setFont(dialogFont());
 }
 
 Shell::~Shell()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/controls.h"
+
+namespace rulvane {
+
+// The faces of the main window's panels, in one place, so that they can be
+// loaded while the splash is up.
+inline QFont resultFont()
+{
+    return makeFont("Arial", 36);
+}
+
+inline QFont diceTypeFont()
+{
+    return makeFont("Arial", 15.75);
+}
+
+inline QFont instructionFont()
+{
+    return makeFont("MS Sans Serif", 8.25, Underline);
+}
+
+} // namespace rulvane
