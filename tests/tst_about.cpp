@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -83,6 +84,8 @@ private slots:
                            | Qt::WindowSystemMenuHint)));
         QVERIFY(!about->isModal());
         QVERIFY(!about->parent()); // outlives a closed main window
+        const QPoint offCentre = about->frameGeometry().center() - about->screen()->availableGeometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void controlsStandAtTheirPlaces_data()

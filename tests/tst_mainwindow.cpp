@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +69,8 @@ private slots:
 
         QCOMPARE(main->centralWidget()->size(), QSize(twips(6285), twips(5340)));
         QCOMPARE(main->minimumSize(), main->maximumSize());
+        const QPoint offCentre = main->frameGeometry().center() - main->screen()->availableGeometry().center();
+        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(main->height(), main->menuBar()->height() + twips(5340));
         main->resize(800, 800);
         QCoreApplication::processEvents();

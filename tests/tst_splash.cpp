@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +79,8 @@ private slots:
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash->size(), QSize(twips(7380), twips(4245)));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
+        const QPoint offCentre = splash->frameGeometry().center() - splash->screen()->availableGeometry().center();
+        QVERIFY(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2);
         QVERIFY(!mainExists());
     }
 
