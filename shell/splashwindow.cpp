@@ -13,7 +13,7 @@ namespace rulvane {
 
 namespace {
 
-struct LabelSpec {
+struct LabelRow {
     const char *name;
     QRect rect;
     Qt::Alignment alignment;
@@ -26,7 +26,7 @@ struct LabelSpec {
 };
 
 // The labels of the splash, in twips relative to the frame.
-const LabelSpec splashLabels[] = {
+const LabelRow splashLabels[] = {
     {"lblProductName", twipsRect(2520, 1080, 3465, 765), Qt::AlignLeft, "", "Arial", 32.25, Bold, true, false},
     {"lblTitleTop", twipsRect(2160, 480, 3390, 360), Qt::AlignRight, "\"The RPG Dice Roller\"", "Arial", 15.75,
      Bold | Italic | Underline, true, false},
@@ -80,11 +80,11 @@ SplashWindow::SplashWindow(QWidget *parent)
     logo->setPixmap(LogoPixmap(devicePixelRatio()));
     logo->setScaledContents(true);
 
-    for (const LabelSpec &spec : splashLabels) {
-        QLabel *label = addLabel(frame_, spec.name, captionText(spec.caption), spec.rect, spec.alignment);
-        label->setWordWrap(spec.wraps);
-        if (spec.family)
-            label->setFont(makeFont(spec.family, spec.points, spec.style));
+    for (const LabelRow &row : splashLabels) {
+        QLabel *label = addLabel(frame_, row.name, captionText(row.caption), row.rect, row.alignment);
+        label->setWordWrap(row.wraps);
+        if (row.family)
+            label->setFont(makeFont(row.family, row.points, row.style));
     }
 
     // The load step: the version and the product name from the build.
@@ -92,9 +92,9 @@ SplashWindow::SplashWindow(QWidget *parent)
     version->setText(QString::fromStdString(VersionCaption()));
     auto *productName = frame_->findChild<QLabel *>(QStringLiteral("lblProductName"));
     productName->setText(QString::fromLatin1(AppInfo::Title));
-    for (const LabelSpec &spec : splashLabels) {
-        if (spec.sizesToText)
-            sizeToText(frame_->findChild<QLabel *>(QString::fromLatin1(spec.name)));
+    for (const LabelRow &row : splashLabels) {
+        if (row.sizesToText)
+            sizeToText(frame_->findChild<QLabel *>(QString::fromLatin1(row.name)));
     }
 
     auto *timer = new QTimer(this);

@@ -1,14 +1,16 @@
 #pragma once
 
-// Helpers shared by the tests: scripted and seeded draws, a chi-square, and
-// finding a named control that must exist.
+// Helpers shared by the tests: scripted and seeded draws, a chi-square, a
+// main window of the test's own, and finding a named control that must exist.
 
+#include "roller/mainwindow.h"
 #include "roller/rangeroll.h"
 
 #include <QObject>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace testing {
@@ -71,6 +73,17 @@ inline double chiSquareLimit(int df)
     const double k = 2.0 / (9.0 * df);
     const double root = 1.0 - k + z * std::sqrt(k);
     return df * root * root * root;
+}
+
+// A main window of its own, shown and active, or none if it did not come.
+inline std::unique_ptr<rulvane::MainWindow> openMainWindow()
+{
+    auto main = std::make_unique<rulvane::MainWindow>();
+    main->show();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main.get()))
+        return nullptr;
+    return main;
 }
 
 template <typename T>

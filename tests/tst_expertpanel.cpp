@@ -41,11 +41,9 @@ class TestExpertPanel : public QObject
 private slots:
     void init()
     {
-        main = std::make_unique<MainWindow>();
-        main->show();
+        main = testing::openMainWindow();
+        QVERIFY(main);
         main->ShowExpertMode();
-        main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
 
     void cleanup() { main.reset(); }

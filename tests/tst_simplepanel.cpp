@@ -47,9 +47,8 @@ class TestSimplePanel : public QObject
 private slots:
     void init()
     {
-        main = std::make_unique<MainWindow>();
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main = testing::openMainWindow();
+        QVERIFY(main);
     }
 
     void cleanup() { main.reset(); }
