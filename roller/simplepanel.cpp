@@ -51,9 +51,13 @@ SimplePanel::SimplePanel(QWidget *parent)
 void SimplePanel::describeResult()
 {
     const QString total = result_->text();
-    const QString roll = diceType_->text().chopped(2); // without " ="
-    setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
-                                           : QStringLiteral("Result: %1 from %2").arg(total, roll));
+    if (total.isEmpty()) {
+        setSpokenName(result_, QStringLiteral("Result: none"));
+        return;
+    }
+    QString roll = diceType_->text();
+    roll.chop(2); // without " ="
+    setSpokenName(result_, QStringLiteral("Result: %1 from %2").arg(total, roll));
 }
 
 // One button of the family: placed by its count and sides, rolling its range.
