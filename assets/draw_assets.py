@@ -30,6 +30,11 @@ PIPS = {
 }
 
 
+# The die in full colour, for the logo and the smooth icons.
+FACE_COLOURS = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
+PIP_COLOURS = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
+
+
 def cube_faces(cx, cy, a):
     """The three visible faces as (name, origin, edge1, edge2)."""
     dx, dy = a * math.cos(math.pi / 6), a / 2
@@ -66,8 +71,6 @@ def die_colour(hit, face_colours, pip_colours, edge_colour, pip_radius, edge):
 def draw_logo(scale=1, samples=4):
     width, height = 134 * scale, 152 * scale
     faces = cube_faces(67 * scale, 80 * scale, 50 * scale)
-    face_colours = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
-    pip_colours = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
     rows = []
     for y in range(height):
         row = []
@@ -79,7 +82,7 @@ def draw_logo(scale=1, samples=4):
                     fy = y + (sy + 0.5) / samples
                     hit = face_hit(faces, fx, fy)
                     if hit:
-                        c = die_colour(hit, face_colours, pip_colours, (60, 40, 30), 0.12, 0.025)
+                        c = die_colour(hit, FACE_COLOURS, PIP_COLOURS, (60, 40, 30), 0.12, 0.025)
                     else:
                         t = fy / height
                         c = (int(20 + 60 * t), int(24 + 20 * t), int(90 - 30 * t))
@@ -115,8 +118,6 @@ def draw_smooth_icon(size, samples=4):
     """An anti-aliased icon in full colour: rows of (r, g, b, a)."""
     k = size / 32
     faces = cube_faces(16 * k, 16.5 * k, 15 * k)
-    face_colours = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
-    pip_colours = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
     rows = []
     for y in range(size):
         row = []
@@ -126,7 +127,7 @@ def draw_smooth_icon(size, samples=4):
                 for sx in range(samples):
                     hit = face_hit(faces, x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
                     if hit:
-                        c = die_colour(hit, face_colours, pip_colours, (60, 40, 30), 0.14, 0.03)
+                        c = die_colour(hit, FACE_COLOURS, PIP_COLOURS, (60, 40, 30), 0.14, 0.03)
                         hits += 1
                         for i in range(3):
                             acc[i] += c[i]

@@ -1,10 +1,12 @@
 #pragma once
 
-// Helpers shared by the tests: scripted and seeded draws, a chi-square, a
-// main window of the test's own, and finding a named control that must exist.
+// Helpers shared by the tests: scripted and seeded draws, a chi-square, the
+// program or a main window of the test's own, and finding a named control.
 
 #include "roller/mainwindow.h"
 #include "roller/rangeroll.h"
+#include "shell/shell.h"
+#include "shell/splashwindow.h"
 
 #include <QObject>
 #include <QTest>
@@ -84,6 +86,20 @@ inline std::unique_ptr<rulvane::MainWindow> openMainWindow()
     if (!QTest::qWaitForWindowActive(main.get()))
         return nullptr;
     return main;
+}
+
+// The program as a user meets it: started, the splash dismissed with a key,
+// the main window up and active; or none if it did not come.
+inline std::unique_ptr<rulvane::Shell> startPastSplash()
+{
+    auto shell = std::make_unique<rulvane::Shell>();
+    shell->start();
+    QTest::keyClick(shell->splash(), Qt::Key_Space);
+    QWidget *main = shell->main();
+    main->activateWindow();
+    if (!QTest::qWaitForWindowActive(main))
+        return nullptr;
+    return shell;
 }
 
 template <typename T>

@@ -44,10 +44,8 @@ class TestAbout : public QObject
 private slots:
     void init()
     {
-        shell = std::make_unique<Shell>();
-        shell->start();
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
+        shell = testing::startPastSplash();
+        QVERIFY(shell);
     }
 
     void cleanup() { shell.reset(); }

@@ -68,11 +68,8 @@ private slots:
 
     void init()
     {
-        shell = std::make_unique<Shell>();
-        shell->start();
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
-        main()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main()));
+        shell = testing::startPastSplash();
+        QVERIFY(shell);
         nameChanges.clear();
     }
 

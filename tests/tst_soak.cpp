@@ -190,10 +190,8 @@ class TestSoak : public QObject
 private slots:
     void initTestCase()
     {
-        shell = std::make_unique<Shell>();
-        shell->start();
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowActive(main()));
+        shell = testing::startPastSplash();
+        QVERIFY(shell);
         typed[0] = "1";
         typed[1] = "4";
         typed[2] = "+0";
