@@ -1,15 +1,18 @@
 #include "roller/expertpanel.h"
 
 #include "roller/expertroll.h"
+#include "roller/fittinglabel.h"
 #include "roller/panelfonts.h"
 #include "roller/rangeroll.h"
 #include "shell/appinfo.h"
+#include "shell/assets.h"
 #include "shell/controls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace rulvane {
 
@@ -28,6 +31,17 @@ QComboBox *addBox(QWidget *parent, const char *name, const char *text, const QRe
     box->setEditText(QString::fromLatin1(text));
     return box;
 }
+
+// The result's frame and label as designed, and the wider strip above them
+// that a result takes when it cannot be read whole in its own box even in
+// the smallest type: the strip is free between the boxes and Clear Results.
+const QRect ResultFrameRect = twipsRect(1560, 3480, 1935, 1335);
+const QRect ResultRect = twipsRect(240, 360, 1455, 855);
+const QRect WideResultFrameRect = twipsRect(120, 2520, 6015, 1260);
+const QRect WideResultRect = twipsRect(120, 270, 5775, 900);
+
+// The smallest type a result or an echo is drawn in.
+constexpr qreal SmallestPoints = 7.0;
 
 // Appends entries and leaves the typed text in the box as it was.
 void appendEntries(QComboBox *box, const QStringList &entries)
@@ -70,12 +84,13 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     QPushButton *roll = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
     connect(roll, &QPushButton::clicked, this, &ExpertPanel::roll);
 
-    QGroupBox *resultFrame = addFrame(this, "ExpertResultFrame", QStringLiteral("Result"),
-                                      twipsRect(1560, 3480, 1935, 1335));
-    result_ = addLabel(resultFrame, "ExpertResult", QString(), twipsRect(240, 360, 1455, 855), Qt::AlignHCenter);
+    resultFrame_ = addFrame(this, "ExpertResultFrame", QStringLiteral("Result"), ResultFrameRect);
+    result_ = new FittingLabel(SmallestPoints, resultFrame_);
+    placeLabel(result_, "ExpertResult", QString(), ResultRect, Qt::AlignHCenter);
     result_->setFont(resultFont());
 
-    calcBox_ = addLabel(this, "CalcBox", QString(), twipsRect(240, 3840, 1215, 735), Qt::AlignRight);
+    calcBox_ = new FittingLabel(SmallestPoints, this);
+    placeLabel(calcBox_, "CalcBox", QString(), twipsRect(240, 3840, 1215, 735), Qt::AlignRight);
     calcBox_->setWordWrap(true);
 
     QPushButton *clear = addButton(this, "ClearExpert", QStringLiteral("Clear Results"),
@@ -83,6 +98,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     connect(clear, &QPushButton::clicked, this, [this] {
         result_->setText(QString());
         calcBox_->setText(QString());
+        placeResult();
         describeResult();
     });
 
@@ -90,19 +106,32 @@ ExpertPanel::ExpertPanel(QWidget *parent)
                                 twipsRect(3960, 4440, 2175, 495));
 
     setTabChain({numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_});
+    setFocusProxy(numOfDice_);
 
     describeResult();
 }
 
-// Screen readers hear the total with what was asked for.
+// Screen readers hear the total with what was asked for; the tooltips hold
+// both in full.
 void ExpertPanel::describeResult()
 {
     const QString total = result_->text();
     const QString asked = calcBox_->text();
+    result_->setToolTip(total);
+    calcBox_->setToolTip(asked);
     setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
                                            : QStringLiteral("Result: %1 from %2").arg(total, asked));
     setSpokenName(calcBox_, asked.isEmpty() ? QStringLiteral("Asked for: nothing yet")
                                             : QStringLiteral("Asked for: %1").arg(asked));
+}
+
+// A result stays in its own box, in smaller type where it must; only one
+// that cannot be read whole there takes the wide strip.
+void ExpertPanel::placeResult()
+{
+    const bool wide = !result_->fitsIn(ResultRect.size());
+    resultFrame_->setGeometry(wide ? WideResultFrameRect : ResultFrameRect);
+    result_->setGeometry(wide ? WideResultRect : ResultRect);
 }
 
 void ExpertPanel::fillLists()
@@ -128,12 +157,17 @@ void ExpertPanel::roll()
     const ExpertOutcome outcome = ExpertRoll(dice, sides, modifier, r);
     // No number stands as the result of a roll that could not be made.
     result_->setText(outcome.result ? QString::fromStdString(*outcome.result) : QString());
+    placeResult();
     describeResult();
     if (outcome.result)
         return;
     auto *message = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(AppInfo::Title),
                                     QString::fromStdString(outcome.error), QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("RollError"));
+    // The toolkit's own warning exists only at 32 pixels and blurs on a
+    // denser screen; this one is drawn for the screen it shows on.
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, message);
+    message->setIconPixmap(WarningPixmap(side, devicePixelRatio()));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
 }

@@ -3,10 +3,11 @@
 #include <QGroupBox>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace rulvane {
+
+class FittingLabel;
 
 // Any number of dice of any size with a modifier: three editable lists,
 // Roll, the result and an echo of what was asked for.
@@ -22,12 +23,14 @@ public:
 private:
     void roll();
     void describeResult();
+    void placeResult();
 
     QComboBox *numOfDice_;
     QComboBox *diceSize_;
     QComboBox *modifier_;
-    QLabel *result_;
-    QLabel *calcBox_;
+    QGroupBox *resultFrame_;
+    FittingLabel *result_;
+    FittingLabel *calcBox_;
     QPushButton *switchToSimple_;
 };
 

@@ -47,18 +47,27 @@ std::string quoted(std::string_view text)
     return "\"" + std::string(text.substr(0, shown)) + "\u2026\"";
 }
 
-std::optional<std::string> readingError(std::string_view box, std::string_view text, NumberReading::Status status)
+// What each box is called in a message, and what to type into it.
+struct BoxWords {
+    const char *noun;
+    const char *advice;
+};
+constexpr BoxWords DiceWords{"The number of dice", "Type how many dice to roll, such as 3."};
+constexpr BoxWords SidesWords{"The number of sides", "Type how many sides each die has, such as 6 or 20."};
+constexpr BoxWords ModifierWords{"The modifier", "Type a number to add or take away, such as +2 or -1."};
+
+std::optional<std::string> readingError(const BoxWords &box, std::string_view text, NumberReading::Status status)
 {
-    const std::string name(box);
+    const std::string noun(box.noun);
     switch (status) {
     case NumberReading::Status::Ok:
         return std::nullopt;
     case NumberReading::Status::Empty:
-        return name + " is empty. Enter a number, such as 3.";
+        return noun + " is empty. " + box.advice;
     case NumberReading::Status::NotANumber:
-        return name + " holds " + quoted(text) + ", which is not a number. Enter a number, such as 3 or -2.5.";
+        return noun + ", " + quoted(text) + ", is not a number. " + box.advice;
     case NumberReading::Status::TooLarge:
-        return name + " holds " + quoted(text) + ", which is too large to roll with.";
+        return noun + ", " + quoted(text) + ", is too large to roll with.";
     }
     return std::nullopt;
 }
@@ -117,9 +126,8 @@ ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::str
     const NumberReading n = ReadNumber(dice);
     const NumberReading s = ReadNumber(sides);
     const NumberReading m = ReadNumber(modifier);
-    for (const auto &[box, text, reading] : {std::tuple{"How Many Dice?", dice, n},
-                                            std::tuple{"How Many Sides?", sides, s},
-                                            std::tuple{"Modifier", modifier, m}}) {
+    for (const auto &[box, text, reading] : {std::tuple{DiceWords, dice, n}, std::tuple{SidesWords, sides, s},
+                                            std::tuple{ModifierWords, modifier, m}}) {
         if (auto error = readingError(box, text, reading.status))
             return {std::nullopt, *error};
     }

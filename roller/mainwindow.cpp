@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace rulvane {
 
@@ -26,11 +27,17 @@ MainWindow::MainWindow(QWidget *parent)
     mainMenu->setObjectName(QStringLiteral("MainMenu"));
     QAction *quit = mainMenu->addAction(QStringLiteral("Quit"), this, &MainWindow::quitRequested);
     quit->setObjectName(QStringLiteral("MainMenuQuit"));
+    quit->setShortcut(QKeySequence::Quit);
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *about = helpMenu->addAction(QStringLiteral("About"), this, &MainWindow::aboutRequested);
     about->setObjectName(QStringLiteral("HelpMenuAbout"));
+
+    // F10 opens the menu bar, as everywhere else on the desktop.
+    auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, this,
+            [this, mainMenu] { menuBar()->setActiveAction(mainMenu->menuAction()); });
 
     // The client area below the menu bar has a fixed size, and so the window.
     auto *client = new QWidget(this);
@@ -57,16 +64,20 @@ void MainWindow::load()
     expert_->fillLists();
 }
 
+// The focus follows to the first control of the panel now shown; the
+// switch button that had it is hidden.
 void MainWindow::ShowExpertMode()
 {
     simple_->hide();
     expert_->show();
+    expert_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowSimpleMode()
 {
     expert_->hide();
     simple_->show();
+    simple_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace rulvane

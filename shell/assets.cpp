@@ -1,5 +1,8 @@
 #include "shell/assets.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 // The resources live in a static library, so nothing would pull them into
 // the program unless they are initialised by name.
 static void initAssets()
@@ -31,6 +34,31 @@ QPixmap LogoPixmap(qreal devicePixelRatio)
     QPixmap sharp(QStringLiteral(":/assets/logo@2x.bmp"));
     sharp.setDevicePixelRatio(2.0);
     return sharp;
+}
+
+QPixmap WarningPixmap(int side, qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const qreal s = side;
+    QPainterPath triangle;
+    triangle.moveTo(s / 2, s * 0.06);
+    triangle.lineTo(s * 0.96, s * 0.9);
+    triangle.lineTo(s * 0.04, s * 0.9);
+    triangle.closeSubpath();
+    painter.setPen(QPen(QColor(128, 96, 0), s / 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(255, 204, 0));
+    painter.drawPath(triangle);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(s * 0.445, s * 0.32, s * 0.11, s * 0.34), s * 0.05, s * 0.05);
+    painter.drawEllipse(QPointF(s / 2, s * 0.77), s * 0.065, s * 0.065);
+    return pixmap;
 }
 
 } // namespace rulvane

@@ -13,4 +13,8 @@ QIcon AppIcon();
 // 134 by 152, 24-bit; drawn at twice the pixels where the screen has them.
 QPixmap LogoPixmap(qreal devicePixelRatio = 1.0);
 
+// A warning sign of side by side logical pixels, drawn for the given
+// density so that it is sharp on any screen.
+QPixmap WarningPixmap(int side, qreal devicePixelRatio);
+
 } // namespace rulvane

@@ -33,7 +33,13 @@ QFont dialogFont()
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Qt::Alignment alignment)
 {
-    auto *label = new QLabel(caption, parent);
+    return placeLabel(new QLabel(parent), name, caption, rect, alignment);
+}
+
+QLabel *placeLabel(QLabel *label, const char *name, const QString &caption, const QRect &rect,
+                   Qt::Alignment alignment)
+{
+    label->setText(caption);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -72,13 +78,52 @@ void setSpokenName(QWidget *widget, const QString &name)
     QAccessible::updateAccessibility(&changed);
 }
 
-void centerOnScreen(QWidget *window)
+namespace {
+
+void moveToCentre(QWidget *window)
 {
     if (const QScreen *screen = window->screen()) {
         QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+// The window manager adds its frame only once the window is mapped, so a
+// window centred before that stands half a title bar low. This centres it
+// again, once, as soon as the frame is known.
+class CentreWithFrame : public QObject
+{
+public:
+    explicit CentreWithFrame(QWidget *window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            && window_->frameGeometry().size() != window_->size()) {
+            window_->removeEventFilter(this);
+            moveToCentre(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+} // namespace
+
+void centerOnScreen(QWidget *window)
+{
+    moveToCentre(window);
+    new CentreWithFrame(window);
 }
 
 } // namespace rulvane

@@ -33,6 +33,8 @@ QFont makeFont(const char *family, qreal pointSize, int style = Plain);
 QFont dialogFont();
 
 // Named controls at their places; a label's text is plain and top-aligned.
+QLabel *placeLabel(QLabel *label, const char *name, const QString &caption, const QRect &rect,
+                   Qt::Alignment alignment = Qt::AlignLeft);
 QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, const QRect &rect,
                  Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
@@ -44,7 +46,8 @@ void setTabChain(const QList<QWidget *> &order);
 // Gives a control a new accessible name and tells screen readers of it.
 void setSpokenName(QWidget *widget, const QString &name);
 
-// Moves a top-level window so that it stands in the middle of its screen.
+// Moves a top-level window so that it stands in the middle of its screen,
+// frame included, once the window manager has framed it.
 void centerOnScreen(QWidget *window);
 
 } // namespace rulvane

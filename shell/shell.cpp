@@ -60,6 +60,9 @@ void Shell::start()
     splash_ = new SplashWindow;
     connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
     splash_->show();
+    // Keys dismiss only while the splash is the active window, and no
+    // window manager activates a new window of this kind on its own.
+    splash_->activateWindow();
 }
 
 void Shell::DismissSplash()
@@ -86,6 +89,7 @@ void Shell::DismissSplash()
         });
     }
     main_->show();
+    main_->activateWindow();
 }
 
 void Shell::openAbout()

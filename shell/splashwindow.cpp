@@ -64,7 +64,10 @@ void sizeToText(QLabel *label)
 } // namespace
 
 SplashWindow::SplashWindow(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    // A frameless tool window rather than a splash-type one: window managers
+    // give a splash type no keyboard focus, and some hide it themselves on a
+    // click that the program never sees. A tool window has no taskbar entry.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , frame_(new QFrame(this))
 {
     setObjectName(QStringLiteral("frmSplash"));

@@ -225,8 +225,8 @@ private slots:
         QTest::addColumn<QString>("dice");
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "three" << "6" << "How Many Dice? holds \"three\"";
-        QTest::newRow("empty sides") << "3" << "" << "How Many Sides? is empty";
+        QTest::newRow("letters") << "three" << "6" << "The number of dice, \"three\", is not a number";
+        QTest::newRow("empty sides") << "3" << "" << "The number of sides is empty";
         QTest::newRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "too large to compute";
     }
 
@@ -252,7 +252,10 @@ private slots:
         QVERIFY(error);
         QTRY_VERIFY(error->isVisible());
         QVERIFY2(error->text().contains(message), qPrintable(error->text()));
-        QCOMPARE(error->icon(), QMessageBox::Warning);
+        // The warning's picture, drawn for this screen's density.
+        const QPixmap icon = error->iconPixmap();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.devicePixelRatio(), main->devicePixelRatio());
 
         // The program goes on: the message closes, the next roll works.
         QPointer<QMessageBox> guard(error);

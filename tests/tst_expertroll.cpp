@@ -143,22 +143,25 @@ private slots:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("letters in dice") << "abc" << "6" << "+0"
-                                         << "How Many Dice? holds \"abc\", which is not a number. "
-                                            "Enter a number, such as 3 or -2.5.";
-        QTest::newRow("empty dice") << "" << "6" << "+0" << "How Many Dice? is empty. Enter a number, such as 3.";
-        QTest::newRow("empty sides") << "2" << "" << "+0" << "How Many Sides? is empty. Enter a number, such as 3.";
+                                         << "The number of dice, \"abc\", is not a number. "
+                                            "Type how many dice to roll, such as 3.";
+        QTest::newRow("empty dice") << "" << "6" << "+0"
+                                    << "The number of dice is empty. Type how many dice to roll, such as 3.";
+        QTest::newRow("empty sides") << "2" << "" << "+0"
+                                     << "The number of sides is empty. "
+                                        "Type how many sides each die has, such as 6 or 20.";
         QTest::newRow("inf sides") << "2" << "inf" << "+0"
-                                   << "How Many Sides? holds \"inf\", which is not a number. "
-                                      "Enter a number, such as 3 or -2.5.";
+                                   << "The number of sides, \"inf\", is not a number. "
+                                      "Type how many sides each die has, such as 6 or 20.";
         QTest::newRow("bad modifier") << "2" << "6" << "plus two"
-                                      << "Modifier holds \"plus two\", which is not a number. "
-                                         "Enter a number, such as 3 or -2.5.";
+                                      << "The modifier, \"plus two\", is not a number. "
+                                         "Type a number to add or take away, such as +2 or -1.";
         QTest::newRow("too many digits") << "2" << "9" + QString(400, '9') << "0"
-                                         << "How Many Sides? holds \"" + QString(40, '9')
-                                                + QChar(0x2026) + "\", which is too large to roll with.";
+                                         << "The number of sides, \"" + QString(40, '9')
+                                                + QChar(0x2026) + "\", is too large to roll with.";
         QTest::newRow("dice named first") << "x" << "y" << "z"
-                                          << "How Many Dice? holds \"x\", which is not a number. "
-                                             "Enter a number, such as 3 or -2.5.";
+                                          << "The number of dice, \"x\", is not a number. "
+                                             "Type how many dice to roll, such as 3.";
     }
 
     void rollErrors()

@@ -75,7 +75,8 @@ private slots:
         const QPixmap logo = control<QLabel>(splash, "imgLogo")->pixmap();
         QCOMPARE(logo.deviceIndependentSize().toSize(), QSize(134, 152));
 
-        QCOMPARE(splash->windowType(), Qt::SplashScreen);
+        // Not a splash type, which window managers keep from the keyboard.
+        QCOMPARE(splash->windowType(), Qt::Tool);
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash->size(), QSize(twips(7380), twips(4245)));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
