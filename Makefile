@@ -2,7 +2,7 @@
 BUILD := build
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
+.PHONY: run test test-desktop build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
 
 run: build
 	./$(BUILD)/rulvane
@@ -18,6 +18,15 @@ $(BUILD)/CMakeCache.txt:
 
 deps:
 	@scripts/install-deps
+
+# The real program on Xvfb under KWin, openbox, xfwm4 and metacity, driven
+# by real X input; then a screen reader's client on the accessibility bus.
+DESKTOP_PACKAGES := xvfb xdotool x11-utils openbox xfwm4 metacity kwin-x11 \
+    dbus at-spi2-core python3-pyatspi python3-gi
+test-desktop: build
+	@scripts/install-deps $(DESKTOP_PACKAGES)
+	/usr/bin/python3 tests/desktop/desktop_test.py $(BUILD)/rulvane
+	dbus-run-session -- /usr/bin/python3 tests/desktop/screenreader_test.py $(BUILD)
 
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build

@@ -5,11 +5,17 @@
 #include "shell/controls.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QPushButton>
 
 namespace rulvane {
 
 namespace {
+
+constexpr int BorderWidth = 1;
 
 // One half of the etched separator: a strip of one colour.
 void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour)
@@ -24,6 +30,33 @@ void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour
     line->setAutoFillBackground(true);
 }
 
+// The window's own caption: its title, no buttons, and a drag on it moves
+// the window, as a title bar's would.
+class CaptionBar : public QLabel
+{
+public:
+    CaptionBar(const QString &title, QWidget *parent)
+        : QLabel(title, parent)
+    {
+        setObjectName(QStringLiteral("Caption"));
+        setAlignment(Qt::AlignCenter);
+        setFixedHeight(fontMetrics().height() + 8);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setBackgroundRole(QPalette::Highlight);
+        setForegroundRole(QPalette::HighlightedText);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+};
+
 void makeBlack(QLabel *label)
 {
     QPalette palette = label->palette();
@@ -33,26 +66,38 @@ void makeBlack(QLabel *label)
 
 } // namespace
 
+// Window managers differ in the buttons they put on a dialog's title bar,
+// and openbox gives every framed window a close and a minimise button. So
+// the window asks for no frame and draws its own border and caption.
 AboutWindow::AboutWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Rulvane"));
     setWindowIcon(AppIcon());
-    setFixedSize(twips(5730), twips(3555));
     setFont(dialogFont());
     setModal(false);
 
-    auto *icon = new QLabel(this);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    frame->setSpacing(0);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->addWidget(new CaptionBar(windowTitle(), this));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(twips(5730), twips(3555));
+    frame->addWidget(client);
+
+    auto *icon = new QLabel(client);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->move(twips(240), twips(240));
     icon->setPixmap(AppIcon().pixmap(32, 32));
     icon->adjustSize();
 
-    makeBlack(addLabel(this, "lblTitle", QStringLiteral("Rulvane by the Rulvane developers"),
+    makeBlack(addLabel(client, "lblTitle", QStringLiteral("Rulvane by the Rulvane developers"),
                        twipsRect(1050, 240, 3885, 480)));
-    QLabel *version = addLabel(this, "lblVersion", QStringLiteral("Version"), twipsRect(1050, 780, 3885, 225));
-    QLabel *description = addLabel(this, "lblDescription",
+    QLabel *version = addLabel(client, "lblVersion", QStringLiteral("Version"), twipsRect(1050, 780, 3885, 225));
+    QLabel *description = addLabel(client, "lblDescription",
                                    QStringLiteral("This program was written for all those hard working DM's out there "
                                                   "who want to roll dice on the fly. Oh, and don't forget, its FREE! "
                                                   "Enjoy!"),
@@ -61,20 +106,20 @@ AboutWindow::AboutWindow(QWidget *parent)
     makeBlack(description);
 
     // 90,2445 to 5654,2445 in grey over 105,2460 to 5654,2460 in white.
-    addLine(this, 1, QRect(twips(90), twips(2445), twips(5654) - twips(90) + 1, 1), QColor(128, 128, 128));
-    addLine(this, 0, QRect(twips(105), twips(2460), twips(5654) - twips(105) + 1, 2), Qt::white);
+    addLine(client, 1, QRect(twips(90), twips(2445), twips(5654) - twips(90) + 1, 1), QColor(128, 128, 128));
+    addLine(client, 0, QRect(twips(105), twips(2460), twips(5654) - twips(105) + 1, 2), Qt::white);
 
-    addLabel(this, "lblDisclaimer",
+    addLabel(client, "lblDisclaimer",
              QStringLiteral("Copyright \u00a9 2026 the Rulvane developers. Free software under the MIT License: "
                             "you may use, copy, change and share it. It comes with no warranty of any kind."),
              twipsRect(255, 2625, 3870, 825))
         ->setWordWrap(true);
 
-    QPushButton *ok = addButton(this, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2625, 1260, 345));
+    QPushButton *ok = addButton(client, "cmdOK", QStringLiteral("OK"), twipsRect(4245, 2625, 1260, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
+    addButton(client, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
 
     // Esc rejects, OK and Enter accept; either way the window is gone.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
@@ -83,7 +128,15 @@ AboutWindow::AboutWindow(QWidget *parent)
     version->setText(QString::fromStdString(VersionCaption()));
 
     ok->setFocus();
+    adjustSize();
     centerOnScreen(this);
+}
+
+void AboutWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace rulvane

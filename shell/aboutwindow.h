@@ -11,6 +11,9 @@ class AboutWindow : public QDialog
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace rulvane

@@ -73,13 +73,17 @@ private slots:
     {
         AboutWindow *about = open();
         QVERIFY(about);
-        QCOMPARE(about->size(), QSize(twips(5730), twips(3555)));
+        QCOMPARE(control<QWidget>(about, "ClientArea")->size(), QSize(382, 237));
         QCOMPARE(about->minimumSize(), about->maximumSize());
-        const Qt::WindowFlags flags = about->windowFlags();
+        // No frame from the window manager, so no title-bar buttons from it:
+        // the window's own caption stands over the client area, within it.
         QCOMPARE(about->windowType(), Qt::Dialog);
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                           | Qt::WindowSystemMenuHint)));
+        QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+        auto *caption = control<QLabel>(about, "Caption");
+        QCOMPARE(caption->text(), QStringLiteral("About Rulvane"));
+        QVERIFY(caption->geometry().bottom() < control<QWidget>(about, "ClientArea")->geometry().top());
+        QVERIFY(about->rect().contains(control<QWidget>(about, "ClientArea")->geometry()));
+        QVERIFY(about->findChildren<QPushButton *>().size() == 2); // OK and System Info... only
         QVERIFY(!about->isModal());
         QVERIFY(!about->parent()); // outlives a closed main window
         const QPoint offCentre = about->frameGeometry().center() - about->screen()->availableGeometry().center();

@@ -64,6 +64,10 @@ private slots:
     {
         QAccessible::installUpdateHandler(recordUpdate);
         QAccessible::setActive(true);
+        // The screen-reader leg runs this with a bridge up: there the update
+        // checks below must run, not be skipped.
+        if (qEnvironmentVariableIsSet("RULVANE_SCREEN_READER"))
+            QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge", 5000);
     }
 
     void init()

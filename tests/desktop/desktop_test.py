@@ -1,0 +1,329 @@
+#!/usr/bin/python3
+"""The real program on a real X server, under each window manager in turn.
+
+Drives the built binary with real X input only (xdotool) and reads back only
+what the X server knows (xprop, xwininfo): no hooks into the program. A
+failure names the window manager and the check.
+
+    desktop_test.py BINARY [WM ...]     (default: kwin openbox xfwm4 metacity)
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WINDOW_MANAGERS = {
+    "kwin": ["kwin_x11", "--replace"],
+    "openbox": ["openbox"],
+    "xfwm4": ["xfwm4", "--compositor=off"],
+    "metacity": ["metacity"],
+}
+
+SCREEN = (1280, 1024)
+
+# Where the menus sit in Main's client area, in logical pixels (the menu bar
+# in Arial 8.25: "Menu" then "Help"), and their one item below each.
+MENU_AT = {"Menu": (20, 10), "Help": (62, 10)}
+ITEM_AT = {"Quit": (35, 33), "About": (77, 33)}
+
+# Window types and states that taskbars leave out, as the EWMH and the
+# common taskbars read them; a window transient for another is left out too.
+NO_TASKBAR_TYPES = {"_NET_WM_WINDOW_TYPE_" + t for t in
+                    ("UTILITY", "SPLASH", "TOOLBAR", "MENU", "DOCK", "DESKTOP")}
+
+
+class Failure(Exception):
+    pass
+
+
+class Desktop:
+    """Xvfb with one window manager, and the X tools that read it."""
+
+    def __init__(self, wm, scratch):
+        self.wm = wm
+        self.scratch = scratch
+        self.procs = []
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = os.read(read, 16).decode().strip()
+        os.close(read)
+        self.procs.append(xvfb)
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        # No session bus of the caller's: one started without this display
+        # cannot start KWin's global shortcuts, Alt+F4 among them.
+        for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        self.env["KWIN_COMPOSE"] = "N"  # no compositing on a software renderer: it only slows KWin's start
+        self.env["HOME"] = scratch  # the window managers' settings start fresh
+        self.env["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
+        wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                        capture_output=True).returncode == 0, 10, "the X server to take clients")
+        log = open(os.path.join(scratch, wm + ".log"), "a")
+        manager = subprocess.Popen(WINDOW_MANAGERS[wm], env=self.env, stdout=log, stderr=log)
+        self.procs.append(manager)
+        wait_for(lambda: manager.poll() is not None or self.root_prop("_NET_SUPPORTING_WM_CHECK").startswith("window id"),
+                 60, "the window manager to start")
+        check(manager.poll() is None, "the window manager ended at start (see %s.log)" % wm)
+        time.sleep(1.0)  # let it finish taking over the screen
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+
+    def run(self, *args):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
+
+    def prop(self, window, name):
+        out = self.run("xprop", "-id", str(window), name)
+        return out.split("=", 1)[1].strip() if "=" in out else ""
+
+    def prop_text(self, window, name):
+        return self.run("xprop", "-id", str(window), name)
+
+    def root_prop(self, name):
+        out = self.run("xprop", "-root", name)
+        return out.split(":", 1)[1].strip() if ":" in out else ""
+
+    def windows(self, pid):
+        out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid))
+        return [int(w) for w in out.split()]
+
+    def window_named(self, pid, title):
+        for window in self.windows(pid):
+            if self.prop(window, "_NET_WM_NAME").strip('"') == title:
+                return window
+        return None
+
+    def client_rect(self, window):
+        info = self.run("xwininfo", "-id", str(window))
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def frame_extents(self, window):
+        found = self.prop(window, "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in found.split(",")) if found else (0, 0, 0, 0)
+
+    def frame_rect(self, window):
+        x, y, w, h = self.client_rect(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def active(self):
+        found = re.search(r"0x[0-9a-f]+", self.root_prop("_NET_ACTIVE_WINDOW"))
+        active = int(found.group(0), 16) if found else 0
+        focus = self.run("xdotool", "getwindowfocus").strip()
+        return {active, int(focus) if focus.isdigit() else 0}
+
+    def on_taskbar(self, window):
+        if "_NET_WM_STATE_SKIP_TASKBAR" in self.prop(window, "_NET_WM_STATE"):
+            return False
+        # The first type is the one the window asks for; the rest fall back.
+        first = self.prop(window, "_NET_WM_WINDOW_TYPE").split(",")[0].strip()
+        if first in NO_TASKBAR_TYPES:
+            return False
+        return "window id" not in self.prop_text(window, "WM_TRANSIENT_FOR")
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.15)
+        self.run("xdotool", "click", "1")
+
+    def screenshot(self, name):
+        if shutil.which("import"):
+            self.run("import", "-window", "root", os.path.join(self.scratch, name + ".png"))
+
+
+def wait_for(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            if condition():
+                return
+        except (AttributeError, ValueError):
+            pass
+        time.sleep(0.1)
+    raise Failure("waited %g s for %s" % (seconds, what))
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def centred(rect, slack=2):
+    x, y, w, h = rect
+    return abs(x + w / 2 - SCREEN[0] / 2) <= slack and abs(y + h / 2 - SCREEN[1] / 2) <= slack
+
+
+class Program:
+    def __init__(self, desktop, binary):
+        self.desktop = desktop
+        log = open(os.path.join(desktop.scratch, "rulvane.log"), "a")
+        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=log, stderr=log)
+
+    def splash(self):
+        wait_for(lambda: self.desktop.windows(self.proc.pid), 10, "the splash to show")
+        return self.desktop.windows(self.proc.pid)[0]
+
+    def main(self):
+        found = []
+        wait_for(lambda: found.append(self.desktop.window_named(self.proc.pid, "Rulvane v1.0")) or found[-1],
+                 5, "the main window to show")
+        return found[-1]
+
+    def choose(self, main, menu, item):
+        x, y, _, _ = self.desktop.client_rect(main)
+        self.desktop.click(x + MENU_AT[menu][0], y + MENU_AT[menu][1])
+        time.sleep(0.4)
+        self.desktop.click(x + ITEM_AT[item][0], y + ITEM_AT[item][1])
+
+    def ends_with(self, status, seconds, what):
+        try:
+            code = self.proc.wait(seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs %g s after %s" % (seconds, what))
+        check(code == status, "the program ended with status %d after %s" % (code, what))
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def splash_checks(d, program):
+    splash = program.splash()
+    wait_for(lambda: splash in d.active(), 3, "the splash to be the active window")
+    check(d.frame_extents(splash) == (0, 0, 0, 0), "the splash has a frame: %s" % (d.frame_extents(splash),))
+    check(not d.on_taskbar(splash), "the splash has a taskbar entry")
+    check(centred(d.frame_rect(splash)), "the splash is not centred: %s" % (d.frame_rect(splash),))
+    return splash
+
+
+def run_keyboard_and_menus(d, binary):
+    """Keys on the splash, Main as the window manager holds it, About and Quit by mouse."""
+    program = Program(d, binary)
+    try:
+        splash = splash_checks(d, program)
+        d.key("Left")
+        time.sleep(0.8)
+        check(splash in d.windows(program.proc.pid), "an arrow key closed the splash")
+        check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "an arrow key opened the main window")
+        d.key("space")
+        main = program.main()
+        wait_for(lambda: splash not in d.windows(program.proc.pid), 3, "Space to close the splash")
+        wait_for(lambda: main in d.active(), 3, "the main window to be active")
+
+        check(d.on_taskbar(main), "the main window has no taskbar entry")
+        actions = d.prop(main, "_NET_WM_ALLOWED_ACTIONS")
+        check("MINIMIZE" in actions, "the main window cannot be minimised: %s" % actions)
+        check("CLOSE" in actions, "the main window cannot be closed: %s" % actions)
+        check("MAXIMIZE" not in actions, "the main window can be maximised: %s" % actions)
+        hints = d.prop_text(main, "WM_NORMAL_HINTS")
+        sizes = re.findall(r"(?:minimum|maximum) size: (\d+ by \d+)", hints)
+        check(len(sizes) == 2 and sizes[0] == sizes[1], "the main window can be resized: %s" % hints)
+        check("Icon (32 x 32)" in d.prop_text(main, "_NET_WM_ICON"), "the main window has no 32-pixel icon")
+        wait_for(lambda: centred(d.frame_rect(main)), 3,
+                 "the main window to be centred, frame included (at %s)" % (d.frame_rect(main),))
+        d.screenshot(d.wm + "-main")
+
+        d.run("xdotool", "windowminimize", str(main))
+        wait_for(lambda: "Iconic" in d.prop_text(main, "WM_STATE"), 3, "the main window to minimise")
+        d.run("xdotool", "windowactivate", str(main))
+        wait_for(lambda: "Normal" in d.prop_text(main, "WM_STATE"), 3, "the main window to come back")
+        wait_for(lambda: main in d.active(), 3, "the main window to be active again")
+
+        program.choose(main, "Help", "About")
+        about = []
+        wait_for(lambda: about.append(d.window_named(program.proc.pid, "About Rulvane")) or about[-1],
+                 3, "Help, About to open the About window")
+        about = about[-1]
+        d.screenshot(d.wm + "-about")
+        check(not d.on_taskbar(about), "the About window has a taskbar entry")
+        check("0x%x" % main in d.prop_text(about, "WM_TRANSIENT_FOR"), "the About window is not transient for Main")
+        check(d.frame_extents(about) == (0, 0, 0, 0),
+              "the window manager framed the About window, buttons and all: %s" % (d.frame_extents(about),))
+        wait_for(lambda: centred(d.frame_rect(about)), 3, "the About window to be centred")
+        wait_for(lambda: about in d.active(), 3, "the About window to be active")
+        d.key("Escape")
+        wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
+
+        wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
+        program.choose(main, "Menu", "Quit")
+        program.ends_with(0, 5, "Menu, Quit")
+    finally:
+        program.stop()
+
+
+def run_click_and_close(d, binary):
+    """A click on the splash, then the window manager's close on Main."""
+    program = Program(d, binary)
+    try:
+        splash = splash_checks(d, program)
+        x, y, w, h = d.client_rect(splash)
+        started = time.monotonic()
+        d.click(x + w // 2, y + h // 2)
+        program.main()
+        check(time.monotonic() - started < 2, "the main window took %.1f s after the click"
+              % (time.monotonic() - started))
+        check(splash not in d.windows(program.proc.pid), "the click left the splash up")
+        d.key("alt+F4")
+        program.ends_with(0, 5, "closing the main window with Alt+F4")
+    finally:
+        program.stop()
+
+
+def run_quit_shortcut(d, binary):
+    """Ctrl+Q quits from the main window."""
+    program = Program(d, binary)
+    try:
+        program.splash()
+        d.key("Return")
+        main = program.main()
+        wait_for(lambda: main in d.active(), 3, "the main window to be active")
+        d.key("ctrl+q")
+        program.ends_with(0, 5, "Ctrl+Q")
+    finally:
+        program.stop()
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    wms = sys.argv[2:] or list(WINDOW_MANAGERS)
+    failures = []
+    for wm in wms:
+        scratch = tempfile.mkdtemp(prefix="rulvane-desktop-%s-" % wm)
+        for run in (run_keyboard_and_menus, run_click_and_close, run_quit_shortcut):
+            desktop = None
+            try:
+                desktop = Desktop(wm, scratch)
+                run(desktop, binary)
+                print("PASS %s: %s" % (wm, run.__doc__))
+            except Failure as failure:
+                failures.append("%s: %s" % (wm, failure))
+                print("FAIL %s: %s (logs in %s)" % (wm, failure, scratch))
+            finally:
+                if desktop:
+                    desktop.close()
+    if failures:
+        print("%d failed:\n  %s" % (len(failures), "\n  ".join(failures)))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

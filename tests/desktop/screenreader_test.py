@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it: a real AT-SPI client on the
+accessibility bus reads the running program, presses its buttons and types
+into its boxes, and hears the names of the results change.
+
+Run inside a session bus:  dbus-run-session -- screenreader_test.py BUILD_DIR
+Also runs tst_accessibility with the bus up, so that its update checks run.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+SIDES = (4, 6, 8, 10, 12, 20, 100)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(find, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise Failure("waited %g s for %s" % (seconds, what))
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "rulvane":
+            return app
+    return None
+
+
+def window(app, title):
+    for win in app:
+        if win is not None and win.name == title:
+            return win
+    return None
+
+
+def named(win, role, name):
+    for node in descendants(win):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def result_names(win):
+    return [n.name for n in descendants(win) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Result: ")]
+
+
+def press(button):
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            return action.doAction(i)
+    return action.doAction(0)
+
+
+def name_changes_while(do):
+    """The accessible names announced while do() runs, as a reader hears them."""
+    heard = []
+
+    def listen(event):
+        heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+
+    def act():
+        do()
+        GLib.timeout_add(1500, lambda: pyatspi.Registry.stop() or False)
+        return False
+
+    GLib.idle_add(act)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
+    return heard
+
+
+def read_the_program(build):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([os.path.join(build, "rulvane")], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        app = wait_for(application, 10, "the program on the accessibility bus")
+        wait_for(lambda: app.childCount > 0, 5, "the splash")
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        main = wait_for(lambda: window(app, "Rulvane v1.0"), 5, "the main window on the bus")
+
+        # Every preset reads as its roll.
+        for count in range(1, 6):
+            for sides in SIDES:
+                name = "Roll %d %s of %d sides" % (count, "die" if count == 1 else "dice", sides)
+                check(named(main, pyatspi.ROLE_PUSH_BUTTON, name), "no button reads \"%s\"" % name)
+
+        # A press through the Action interface rolls, and the reader hears it.
+        heard = name_changes_while(lambda: press(named(main, pyatspi.ROLE_PUSH_BUTTON, "Roll 2 dice of 6 sides")))
+        spoken = [n for n in heard if n.startswith("Result: ")]
+        check(spoken and re.fullmatch(r"Result: (\d+) from 2d6", spoken[-1]), "heard %s after 2d6" % heard)
+        check(2 <= int(spoken[-1].split()[1]) <= 12, "2d6 gave %s" % spoken[-1])
+        check(spoken[-1] in result_names(main), "the simple result does not read %s" % spoken[-1])
+
+        # The expert boxes take text, Roll rolls with it.
+        press(named(main, pyatspi.ROLE_PUSH_BUTTON, "Switch To Expert Mode"))
+        boxes = wait_for(lambda: [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                                  and n.getState().contains(pyatspi.STATE_SHOWING)], 3, "the expert boxes")
+        check(len(boxes) == 3, "%d expert boxes show" % len(boxes))
+        for box, text in zip(boxes, ("3", "6", "+2")):
+            edit = next((n for n in descendants(box) if n.getRole() == pyatspi.ROLE_TEXT), box)
+            check(edit.queryEditableText().setTextContents(text), "a box did not take \"%s\"" % text)
+        heard = name_changes_while(lambda: press(named(main, pyatspi.ROLE_PUSH_BUTTON, "Roll")))
+        spoken = [n for n in heard if n.startswith("Result: ")]
+        check(spoken and re.fullmatch(r"Result: (\d+) from 3d6, Modifier: \+2", spoken[-1]),
+              "heard %s after 3d6+2" % heard)
+        check(5 <= int(spoken[-1].split()[1]) <= 20, "3d6+2 gave %s" % spoken[-1])
+        check("Asked for: 3d6, Modifier: +2" in [n.name for n in descendants(main)], "the echo does not read back")
+    finally:
+        program.kill()
+        program.wait()
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = ":" + xvfb.stdout.readline().decode().strip()
+    subprocess.run(["dbus-update-activation-environment", "DISPLAY"], check=False)
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    failures = []
+    try:
+        time.sleep(1.0)
+        try:
+            read_the_program(build)
+            print("PASS screen reader: presets, presses, typing and spoken results")
+        except Failure as failure:
+            failures.append(str(failure))
+            print("FAIL screen reader: %s" % failure)
+        # The accessibility test, with a bridge up: its update checks run.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   RULVANE_SCREEN_READER="1")
+        test = subprocess.run([os.path.join(build, "tests", "tst_accessibility")], env=env,
+                              capture_output=True, text=True)
+        if test.returncode != 0:
+            failures.append("tst_accessibility with the bus up")
+            print(test.stdout[-3000:])
+        print("%s tst_accessibility with the bus up" % ("PASS" if test.returncode == 0 else "FAIL"))
+    finally:
+        bus.terminate()
+        xvfb.terminate()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
