@@ -37,8 +37,8 @@ QComboBox *addBox(QWidget *parent, const char *name, const char *text, const QRe
 // the smallest type: the strip is free between the boxes and Clear Results.
 const QRect ResultFrameRect = twipsRect(1560, 3480, 1935, 1335);
 const QRect ResultRect = twipsRect(240, 360, 1455, 855);
-const QRect WideResultFrameRect = twipsRect(120, 2520, 6015, 1260);
-const QRect WideResultRect = twipsRect(120, 270, 5775, 900);
+const QRect WideResultFrameRect = twipsRect(120, 2550, 6015, 1230);
+const QRect WideResultRect = twipsRect(120, 270, 5775, 870);
 
 // The smallest type a result or an echo is drawn in.
 constexpr qreal SmallestPoints = 7.0;
@@ -106,7 +106,6 @@ ExpertPanel::ExpertPanel(QWidget *parent)
                                 twipsRect(3960, 4440, 2175, 495));
 
     setTabChain({numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_});
-    setFocusProxy(numOfDice_);
 
     describeResult();
 }

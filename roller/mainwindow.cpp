@@ -27,7 +27,7 @@ MainWindow::MainWindow(QWidget *parent)
     mainMenu->setObjectName(QStringLiteral("MainMenu"));
     QAction *quit = mainMenu->addAction(QStringLiteral("Quit"), this, &MainWindow::quitRequested);
     quit->setObjectName(QStringLiteral("MainMenuQuit"));
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktops' Quit
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -70,14 +70,14 @@ void MainWindow::ShowExpertMode()
 {
     simple_->hide();
     expert_->show();
-    expert_->setFocus(Qt::OtherFocusReason);
+    focusFirstControl(expert_);
 }
 
 void MainWindow::ShowSimpleMode()
 {
     expert_->hide();
     simple_->show();
-    simple_->setFocus(Qt::OtherFocusReason);
+    focusFirstControl(simple_);
 }
 
 } // namespace rulvane

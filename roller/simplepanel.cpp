@@ -42,7 +42,6 @@ SimplePanel::SimplePanel(QWidget *parent)
     for (int sides : PresetRowSides)
         for (int count = 1; count <= 5; ++count)
             order << findChild<QPushButton *>(QString::fromLatin1(presetOf(count, sides).Name));
-    setFocusProxy(order.first());
     setTabChain(order << clear << switchToExpert_);
 
     describeResult();

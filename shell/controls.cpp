@@ -69,6 +69,16 @@ void setTabChain(const QList<QWidget *> &order)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void focusFirstControl(QWidget *panel)
+{
+    for (QWidget *w = panel->nextInFocusChain(); w != panel && panel->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(panel) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void setSpokenName(QWidget *widget, const QString &name)
 {
     if (widget->accessibleName() == name)

@@ -43,6 +43,9 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, c
 // Tab moves through the controls in this order.
 void setTabChain(const QList<QWidget *> &order);
 
+// Gives the focus to the first control that Tab reaches in a panel.
+void focusFirstControl(QWidget *panel);
+
 // Gives a control a new accessible name and tells screen readers of it.
 void setSpokenName(QWidget *widget, const QString &name);
 

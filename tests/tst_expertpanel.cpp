@@ -1,3 +1,4 @@
+#include "roller/fittinglabel.h"
 #include "roller/mainwindow.h"
 #include "shell/controls.h"
 #include "testing.h"
@@ -266,6 +267,92 @@ private slots:
         roll();
         const int total = label("ExpertResult")->text().toInt();
         QVERIFY(total >= 2 && total <= 12);
+    }
+
+    // A total is read whole however long it is: in its own box, in smaller
+    // type where it must be, or in the strip above when even that is too
+    // small; the label's text is the plain number.
+    void longTotalsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("inItsBox");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("2 digits, as designed") << "+12" << 2 << true << 36.0;
+        QTest::newRow("18 digits") << "+100000000000000000" << 18 << true << 0.0;
+        QTest::newRow("300 digits") << "+1" + QString(299, '0') << 300 << false << 0.0;
+    }
+
+    void longTotalsAreShownWhole()
+    {
+        QFETCH(QString, modifier);
+        QFETCH(int, digits);
+        QFETCH(bool, inItsBox);
+        QFETCH(qreal, points);
+        type("NumOfDice", QStringLiteral("0")); // the total is the modifier
+        type("Modifier", modifier);
+        testing::ScriptedDraws draws({0.5f});
+        roll();
+
+        auto *result = qobject_cast<FittingLabel *>(label("ExpertResult"));
+        QVERIFY(result);
+        QCOMPARE(result->text().size(), digits);
+        QVERIFY(result->text().startsWith(modifier.mid(1, 16)));
+        QCOMPARE(result->toolTip(), result->text());
+        QVERIFY(result->accessibleName().contains(result->text()));
+
+        QWidget *frame = result->parentWidget();
+        if (inItsBox) {
+            QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89));
+            QCOMPARE(result->geometry(), QRect(16, 24, 97, 57));
+        } else {
+            // Nothing else shown in the panel lies under the wide strip.
+            for (QWidget *w : main->findChild<QWidget *>(QStringLiteral("ExpertFrame"))->findChildren<QWidget *>()) {
+                if (w->parentWidget() == frame->parentWidget() && w != frame && w->isVisible())
+                    QVERIFY2(!w->geometry().intersects(frame->geometry()), qPrintable(w->objectName()));
+            }
+        }
+        QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
+        QVERIFY(frame->rect().contains(result->geometry()));
+
+        const QFont shown = result->shownFont();
+        if (points > 0)
+            QCOMPARE(shown.pointSizeF(), points);
+        QVERIFY(shown.pointSizeF() >= 7.0);
+        // Laid out by the toolkit's own text drawing, wrapped anywhere, the
+        // whole number stands inside the label.
+        const QRect needed = QFontMetrics(shown).boundingRect(QRect(QPoint(), result->size()),
+                                                              Qt::TextWrapAnywhere | Qt::AlignHCenter,
+                                                              result->text());
+        QVERIFY2(needed.height() <= result->height() && needed.width() <= result->width(),
+                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                                .arg(result->width()).arg(result->height())));
+        QVERIFY(result->showsAllText());
+
+        // Cleared, the result goes back to its own box.
+        QTest::mouseClick(button("ClearExpert"), Qt::LeftButton);
+        QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89));
+    }
+
+    // An echo wider than its label breaks inside a word and shows whole.
+    void longEchoesWrapAnywhere()
+    {
+        type("NumOfDice", QStringLiteral("999999999"));
+        type("DiceSize", QStringLiteral("999999999"));
+        roll();
+        auto *echo = qobject_cast<FittingLabel *>(label("CalcBox"));
+        QVERIFY(echo);
+        QCOMPARE(echo->text(), QStringLiteral("999999999d999999999, Modifier: +0"));
+        QCOMPARE(echo->toolTip(), echo->text());
+        const QFont shown = echo->shownFont();
+        QVERIFY(shown.pointSizeF() >= 7.0);
+        const QRect needed = QFontMetrics(shown).boundingRect(QRect(QPoint(), echo->size()),
+                                                              Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignRight,
+                                                              echo->text());
+        QVERIFY2(needed.height() <= echo->height() && needed.width() <= echo->width(),
+                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                                .arg(echo->width()).arg(echo->height())));
+        QVERIFY(echo->showsAllText());
     }
 
     void switchingModesKeepsEverything()

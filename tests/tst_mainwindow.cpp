@@ -2,12 +2,15 @@
 #include "shell/controls.h"
 #include "testing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -121,6 +124,45 @@ private slots:
             QVERIFY(simple()->isVisible());
             QVERIFY(!expert()->isVisible());
         }
+    }
+
+    // Space on a switch button hides it; the focus goes on to the first
+    // control of the panel now shown, so the keyboard goes on at once.
+    void theFocusFollowsAModeSwitch()
+    {
+        auto *toExpert = control<QPushButton>(main.get(), "SwitchToExpert");
+        toExpert->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(toExpert, Qt::Key_Space);
+        QVERIFY(expert()->isVisible());
+        auto *dice = control<QComboBox>(main.get(), "NumOfDice");
+        QVERIFY(dice->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(dice->currentText(), QStringLiteral("7"));
+
+        auto *toSimple = control<QPushButton>(main.get(), "SwitchToSimple");
+        toSimple->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(toSimple, Qt::Key_Space);
+        QVERIFY(simple()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(main.get(), "oned4"));
+    }
+
+    // Ctrl+Q quits, as the menu shows; F10 opens the menu bar.
+    void desktopKeys()
+    {
+        auto *quit = control<QAction>(main.get(), "MainMenuQuit");
+        QCOMPARE(quit->text(), QStringLiteral("Quit"));
+        QCOMPARE(quit->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
+        QSignalSpy quitting(main.get(), &MainWindow::quitRequested);
+        QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quitting.count(), 1);
+
+        auto *menu = control<QMenu>(main.get(), "MainMenu");
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(main.get(), Qt::Key_F10);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(main->menuBar()->activeAction(), menu->menuAction());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     void minimisingKeepsTheMode()
