@@ -47,15 +47,15 @@ class Desktop:
         self.wm = wm
         self.scratch = scratch
         self.procs = []
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = os.read(read, 16).decode().strip()
-        os.close(read)
-        self.procs.append(xvfb)
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        # A display number just given up can still be held for a moment by
+        # the server that had it; a new server on it then never answers.
+        for attempt in range(3):
+            display = self.start_x(os.path.join(scratch, "xvfb.log"))
+            if display:
+                break
+        else:
+            raise Failure("no X server would start (see xvfb.log)")
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         # No session bus of the caller's: one started without this display
         # cannot start KWin's global shortcuts, Alt+F4 among them.
         for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DBUS_SESSION_BUS_ADDRESS"):
@@ -63,8 +63,6 @@ class Desktop:
         self.env["KWIN_COMPOSE"] = "N"  # no compositing on a software renderer: it only slows KWin's start
         self.env["HOME"] = scratch  # the window managers' settings start fresh
         self.env["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
-        wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                        capture_output=True).returncode == 0, 10, "the X server to take clients")
         log = open(os.path.join(scratch, wm + ".log"), "a")
         manager = subprocess.Popen(WINDOW_MANAGERS[wm], env=self.env, stdout=log, stderr=log)
         self.procs.append(manager)
@@ -72,6 +70,27 @@ class Desktop:
                  60, "the window manager to start")
         check(manager.poll() is None, "the window manager ended at start (see %s.log)" % wm)
         time.sleep(1.0)  # let it finish taking over the screen
+
+    def start_x(self, log_path):
+        read, write = os.pipe()
+        log = open(log_path, "a")
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                                stdout=log, stderr=log)
+        os.close(write)
+        number = os.read(read, 16).decode().strip()
+        os.close(read)
+        display = ":" + number
+        env = dict(os.environ, DISPLAY=display)
+        try:
+            wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "1", "_NET_WORKAREA"], env=env,
+                                            capture_output=True).returncode == 0, 5, "the X server")
+        except Failure:
+            xvfb.kill()
+            xvfb.wait()
+            return None
+        self.procs.append(xvfb)
+        return display
 
     def close(self):
         for proc in reversed(self.procs):
@@ -149,11 +168,13 @@ class Desktop:
 
 
 def wait_for(condition, seconds, what):
+    """The first true value of condition(), asked until seconds have passed."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
-            if condition():
-                return
+            found = condition()
+            if found:
+                return found
         except (AttributeError, ValueError):
             pass
         time.sleep(0.1)
@@ -177,20 +198,30 @@ class Program:
         self.proc = subprocess.Popen([binary], env=desktop.env, stdout=log, stderr=log)
 
     def splash(self):
-        wait_for(lambda: self.desktop.windows(self.proc.pid), 10, "the splash to show")
-        return self.desktop.windows(self.proc.pid)[0]
+        return wait_for(lambda: self.desktop.windows(self.proc.pid), 10, "the splash to show")[0]
 
     def main(self):
-        found = []
-        wait_for(lambda: found.append(self.desktop.window_named(self.proc.pid, "Rulvane v1.0")) or found[-1],
-                 5, "the main window to show")
-        return found[-1]
+        return wait_for(lambda: self.desktop.window_named(self.proc.pid, "Rulvane v1.0"), 5, "the main window to show")
 
-    def choose(self, main, menu, item):
-        x, y, _, _ = self.desktop.client_rect(main)
-        self.desktop.click(x + MENU_AT[menu][0], y + MENU_AT[menu][1])
-        time.sleep(0.4)
-        self.desktop.click(x + ITEM_AT[item][0], y + ITEM_AT[item][1])
+    def choose(self, main, menu, item, then):
+        """Menu and item by mouse, once the menu's popup is up; then() tells
+        whether the choice took. A click that a window manager still busy
+        with the window swallowed is tried again."""
+        for _ in range(3):
+            x, y, _, _ = self.desktop.client_rect(main)
+            before = set(self.desktop.windows(self.proc.pid))
+            self.desktop.click(x + MENU_AT[menu][0], y + MENU_AT[menu][1])
+            try:
+                wait_for(lambda: set(self.desktop.windows(self.proc.pid)) - before, 2, "the %s menu" % menu)
+            except Failure:
+                continue
+            time.sleep(0.2)
+            self.desktop.click(x + ITEM_AT[item][0], y + ITEM_AT[item][1])
+            try:
+                return wait_for(then, 3, "%s, %s to take" % (menu, item))
+            except Failure:
+                self.desktop.key("Escape")
+        raise Failure("%s, %s by mouse did nothing" % (menu, item))
 
     def ends_with(self, status, seconds, what):
         try:
@@ -247,13 +278,11 @@ def run_keyboard_and_menus(d, binary):
         wait_for(lambda: "Normal" in d.prop_text(main, "WM_STATE"), 3, "the main window to come back")
         wait_for(lambda: main in d.active(), 3, "the main window to be active again")
 
-        program.choose(main, "Help", "About")
-        about = []
-        wait_for(lambda: about.append(d.window_named(program.proc.pid, "About Rulvane")) or about[-1],
-                 3, "Help, About to open the About window")
-        about = about[-1]
+        about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
         d.screenshot(d.wm + "-about")
-        check(not d.on_taskbar(about), "the About window has a taskbar entry")
+        # Read once the window manager has taken the window in.
+        wait_for(lambda: not d.on_taskbar(about), 2, "the About window to have no taskbar entry (%s)"
+                 % d.run("xprop", "-id", str(about), "WM_TRANSIENT_FOR", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"))
         check("0x%x" % main in d.prop_text(about, "WM_TRANSIENT_FOR"), "the About window is not transient for Main")
         check(d.frame_extents(about) == (0, 0, 0, 0),
               "the window manager framed the About window, buttons and all: %s" % (d.frame_extents(about),))
@@ -263,7 +292,7 @@ def run_keyboard_and_menus(d, binary):
         wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
 
         wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
-        program.choose(main, "Menu", "Quit")
+        program.choose(main, "Menu", "Quit", lambda: program.proc.poll() is not None)
         program.ends_with(0, 5, "Menu, Quit")
     finally:
         program.stop()
