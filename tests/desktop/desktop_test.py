@@ -72,14 +72,10 @@ class Desktop:
         time.sleep(1.0)  # let it finish taking over the screen
 
     def start_x(self, log_path):
-        read, write = os.pipe()
-        log = open(log_path, "a")
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                                stdout=log, stderr=log)
-        os.close(write)
-        number = os.read(read, 16).decode().strip()
-        os.close(read)
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN,
+                                 "-nolisten", "tcp", "-noreset"],
+                                stdout=subprocess.PIPE, stderr=open(log_path, "a"))
+        number = xvfb.stdout.readline().decode().strip()
         display = ":" + number
         env = dict(os.environ, DISPLAY=display)
         try:
@@ -245,89 +241,77 @@ def splash_checks(d, program):
     return splash
 
 
-def run_keyboard_and_menus(d, binary):
+def run_keyboard_and_menus(d, program):
     """Keys on the splash, Main as the window manager holds it, About and Quit by mouse."""
-    program = Program(d, binary)
-    try:
-        splash = splash_checks(d, program)
-        d.key("Left")
-        time.sleep(0.8)
-        check(splash in d.windows(program.proc.pid), "an arrow key closed the splash")
-        check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "an arrow key opened the main window")
-        d.key("space")
-        main = program.main()
-        wait_for(lambda: splash not in d.windows(program.proc.pid), 3, "Space to close the splash")
-        wait_for(lambda: main in d.active(), 3, "the main window to be active")
+    splash = splash_checks(d, program)
+    d.key("Left")
+    time.sleep(0.8)
+    check(splash in d.windows(program.proc.pid), "an arrow key closed the splash")
+    check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "an arrow key opened the main window")
+    d.key("space")
+    main = program.main()
+    wait_for(lambda: splash not in d.windows(program.proc.pid), 3, "Space to close the splash")
+    wait_for(lambda: main in d.active(), 3, "the main window to be active")
 
-        check(d.on_taskbar(main), "the main window has no taskbar entry")
-        actions = d.prop(main, "_NET_WM_ALLOWED_ACTIONS")
-        check("MINIMIZE" in actions, "the main window cannot be minimised: %s" % actions)
-        check("CLOSE" in actions, "the main window cannot be closed: %s" % actions)
-        check("MAXIMIZE" not in actions, "the main window can be maximised: %s" % actions)
-        hints = d.prop_text(main, "WM_NORMAL_HINTS")
-        sizes = re.findall(r"(?:minimum|maximum) size: (\d+ by \d+)", hints)
-        check(len(sizes) == 2 and sizes[0] == sizes[1], "the main window can be resized: %s" % hints)
-        check("Icon (32 x 32)" in d.prop_text(main, "_NET_WM_ICON"), "the main window has no 32-pixel icon")
-        wait_for(lambda: centred(d.frame_rect(main)), 3,
-                 "the main window to be centred, frame included (at %s)" % (d.frame_rect(main),))
-        d.screenshot(d.wm + "-main")
+    check(d.on_taskbar(main), "the main window has no taskbar entry")
+    actions = d.prop(main, "_NET_WM_ALLOWED_ACTIONS")
+    check("MINIMIZE" in actions, "the main window cannot be minimised: %s" % actions)
+    check("CLOSE" in actions, "the main window cannot be closed: %s" % actions)
+    check("MAXIMIZE" not in actions, "the main window can be maximised: %s" % actions)
+    hints = d.prop_text(main, "WM_NORMAL_HINTS")
+    sizes = re.findall(r"(?:minimum|maximum) size: (\d+ by \d+)", hints)
+    check(len(sizes) == 2 and sizes[0] == sizes[1], "the main window can be resized: %s" % hints)
+    check("Icon (32 x 32)" in d.prop_text(main, "_NET_WM_ICON"), "the main window has no 32-pixel icon")
+    wait_for(lambda: centred(d.frame_rect(main)), 3,
+             "the main window to be centred, frame included (at %s)" % (d.frame_rect(main),))
+    d.screenshot(d.wm + "-main")
 
-        d.run("xdotool", "windowminimize", str(main))
-        wait_for(lambda: "Iconic" in d.prop_text(main, "WM_STATE"), 3, "the main window to minimise")
-        d.run("xdotool", "windowactivate", str(main))
-        wait_for(lambda: "Normal" in d.prop_text(main, "WM_STATE"), 3, "the main window to come back")
-        wait_for(lambda: main in d.active(), 3, "the main window to be active again")
+    d.run("xdotool", "windowminimize", str(main))
+    wait_for(lambda: "Iconic" in d.prop_text(main, "WM_STATE"), 3, "the main window to minimise")
+    d.run("xdotool", "windowactivate", str(main))
+    wait_for(lambda: "Normal" in d.prop_text(main, "WM_STATE"), 3, "the main window to come back")
+    wait_for(lambda: main in d.active(), 3, "the main window to be active again")
 
-        about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
-        d.screenshot(d.wm + "-about")
-        # Read once the window manager has taken the window in.
-        wait_for(lambda: not d.on_taskbar(about), 2, "the About window to have no taskbar entry (%s)"
-                 % d.run("xprop", "-id", str(about), "WM_TRANSIENT_FOR", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"))
-        check("0x%x" % main in d.prop_text(about, "WM_TRANSIENT_FOR"), "the About window is not transient for Main")
-        check(d.frame_extents(about) == (0, 0, 0, 0),
-              "the window manager framed the About window, buttons and all: %s" % (d.frame_extents(about),))
-        wait_for(lambda: centred(d.frame_rect(about)), 3, "the About window to be centred")
-        wait_for(lambda: about in d.active(), 3, "the About window to be active")
-        d.key("Escape")
-        wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
+    about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
+    d.screenshot(d.wm + "-about")
+    # Read once the window manager has taken the window in.
+    wait_for(lambda: not d.on_taskbar(about), 2, "the About window to have no taskbar entry (%s)"
+             % d.run("xprop", "-id", str(about), "WM_TRANSIENT_FOR", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"))
+    check("0x%x" % main in d.prop_text(about, "WM_TRANSIENT_FOR"), "the About window is not transient for Main")
+    check(d.frame_extents(about) == (0, 0, 0, 0),
+          "the window manager framed the About window, buttons and all: %s" % (d.frame_extents(about),))
+    wait_for(lambda: centred(d.frame_rect(about)), 3, "the About window to be centred")
+    wait_for(lambda: about in d.active(), 3, "the About window to be active")
+    d.key("Escape")
+    wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
 
-        wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
-        program.choose(main, "Menu", "Quit", lambda: program.proc.poll() is not None)
-        program.ends_with(0, 5, "Menu, Quit")
-    finally:
-        program.stop()
+    wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
+    program.choose(main, "Menu", "Quit", lambda: program.proc.poll() is not None)
+    program.ends_with(0, 5, "Menu, Quit")
 
 
-def run_click_and_close(d, binary):
+def run_click_and_close(d, program):
     """A click on the splash, then the window manager's close on Main."""
-    program = Program(d, binary)
-    try:
-        splash = splash_checks(d, program)
-        x, y, w, h = d.client_rect(splash)
-        started = time.monotonic()
-        d.click(x + w // 2, y + h // 2)
-        program.main()
-        check(time.monotonic() - started < 2, "the main window took %.1f s after the click"
-              % (time.monotonic() - started))
-        check(splash not in d.windows(program.proc.pid), "the click left the splash up")
-        d.key("alt+F4")
-        program.ends_with(0, 5, "closing the main window with Alt+F4")
-    finally:
-        program.stop()
+    splash = splash_checks(d, program)
+    x, y, w, h = d.client_rect(splash)
+    started = time.monotonic()
+    d.click(x + w // 2, y + h // 2)
+    program.main()
+    check(time.monotonic() - started < 2, "the main window took %.1f s after the click"
+          % (time.monotonic() - started))
+    check(splash not in d.windows(program.proc.pid), "the click left the splash up")
+    d.key("alt+F4")
+    program.ends_with(0, 5, "closing the main window with Alt+F4")
 
 
-def run_quit_shortcut(d, binary):
+def run_quit_shortcut(d, program):
     """Ctrl+Q quits from the main window."""
-    program = Program(d, binary)
-    try:
-        program.splash()
-        d.key("Return")
-        main = program.main()
-        wait_for(lambda: main in d.active(), 3, "the main window to be active")
-        d.key("ctrl+q")
-        program.ends_with(0, 5, "Ctrl+Q")
-    finally:
-        program.stop()
+    program.splash()
+    d.key("Return")
+    main = program.main()
+    wait_for(lambda: main in d.active(), 3, "the main window to be active")
+    d.key("ctrl+q")
+    program.ends_with(0, 5, "Ctrl+Q")
 
 
 def main():
@@ -337,15 +321,18 @@ def main():
     for wm in wms:
         scratch = tempfile.mkdtemp(prefix="rulvane-desktop-%s-" % wm)
         for run in (run_keyboard_and_menus, run_click_and_close, run_quit_shortcut):
-            desktop = None
+            desktop = program = None
             try:
                 desktop = Desktop(wm, scratch)
-                run(desktop, binary)
+                program = Program(desktop, binary)
+                run(desktop, program)
                 print("PASS %s: %s" % (wm, run.__doc__))
             except Failure as failure:
                 failures.append("%s: %s" % (wm, failure))
                 print("FAIL %s: %s (logs in %s)" % (wm, failure, scratch))
             finally:
+                if program:
+                    program.stop()
                 if desktop:
                     desktop.close()
     if failures:
