@@ -62,12 +62,20 @@ bench:
 	cmake --build --preset bench -j2
 	scripts/bench
 
-# A Debian package in build/, and a check that it installs and runs.
+# A Debian package in build/. The maintainer is whoever builds it:
+#   make deb MAINTAINER="Name <address>"
 deb: build
 	@scripts/install-deps dpkg-dev
+	@test -n "$(MAINTAINER)" || { echo 'make deb: give the maintainer, as MAINTAINER="Name <address>"' >&2; exit 1; }
+	cmake -S . -B $(BUILD) -DRULVANE_MAINTAINER="$(MAINTAINER)" >/dev/null
 	cd $(BUILD) && cpack -G DEB
 
+# Debian's own checker on the package, then an install with apt. Without a
+# maintainer given, the package is built for a reserved example address.
+deb-check: MAINTAINER ?= Rulvane package check <package-check@rulvane.example>
 deb-check: deb
+	@scripts/install-deps lintian man-db
+	lintian --fail-on error,warning --info $(BUILD)/rulvane_*.deb
 	scripts/check-deb
 
 clean:

@@ -1,18 +1,19 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks what landed: the
 # program, its launcher and AppStream entry (valid, and naming the icon and
-# the program that were installed), its icons and licence; then starts the
-# installed program headless and sees it keep running.
+# the program that were installed), its icons, copyright, changelog and
+# manual page (rendered without warnings); then starts the installed program
+# headless and sees it keep running.
 set -eu
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-id=org.rulvane.Rulvane
+id=org.rulvane.rulvane
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*" >&2; exit 1; }
-[ -x "$prefix/bin/rulvane" ] || fail "no bin/rulvane"
+[ -x "$prefix/games/rulvane" ] || fail "no games/rulvane"
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$desktop" ] || fail "no launcher"
@@ -22,7 +23,13 @@ for size in 32 64 128 256; do
     [ -f "$icon" ] || fail "no ${size}px icon"
     file "$icon" | grep -q "$size x $size" || fail "the ${size}px icon is not $size pixels"
 done
-[ -f "$prefix/share/doc/rulvane/LICENSE" ] || fail "no licence"
+doc=$prefix/share/doc/rulvane
+grep -q "^License: MIT" "$doc/copyright" || fail "no machine-readable copyright"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^rulvane (1.0.0) " || fail "no changelog for 1.0.0"
+page=$prefix/share/man/man6/rulvane.6.gz
+[ -f "$page" ] || fail "no manual page"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net --explain "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
@@ -32,6 +39,6 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 
 # Still running after two seconds: it started and did not crash.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/rulvane" >/dev/null 2>&1 || status=$?
+QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/games/rulvane" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the installed program ended with status $status"
 echo "install: all in place"
