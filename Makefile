@@ -55,12 +55,13 @@ dieharder: build
 	scripts/dieharder --quick
 
 # Benchmarks of the pure paths, the handlers and start-up against a bare
-# Qt window, offscreen and under Xvfb.
+# Qt window, offscreen and under Xvfb; inside a session bus of their own,
+# since without one every start may launch a bus and take twice as long.
 bench:
-	@scripts/install-deps libbenchmark-dev xvfb x11-utils
+	@scripts/install-deps libbenchmark-dev xvfb x11-utils dbus
 	test -f build-bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j2
-	scripts/bench
+	dbus-run-session -- scripts/bench
 
 # A Debian package in build/. The maintainer is whoever builds it:
 #   make deb MAINTAINER="Name <address>"

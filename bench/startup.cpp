@@ -11,6 +11,7 @@
 // second once that window is up. The parent adds the child's peak resident memory.
 
 #include "roller/mainwindow.h"
+#include "shell/fontwarmup.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -92,7 +94,13 @@ int child(int argc, char **argv, const std::string &kind)
 {
     const char *t0env = std::getenv("RULVANE_T0");
     const long long t0 = t0env ? std::atoll(t0env) : nowNs();
+    // The program starts as its own main() does; the floors as bare Qt.
+    std::optional<rulvane::FontWarmUp> fonts;
+    if (kind == "program")
+        fonts.emplace();
     FrameWatchingApp app(argc, argv);
+    if (fonts)
+        fonts->join();
     double firstMs = 0;
     double secondMs = 0;
     int wakeUps = 0;
