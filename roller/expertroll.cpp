@@ -38,13 +38,20 @@ bool isUnsignedDecimal(std::string_view text)
     return i == text.size() && digits > 0;
 }
 
-// A box's text for a message: quoted, and cut short when it is long.
+// A box's text for a message: quoted, and cut short after 40 characters
+// when it is long. The cut falls between whole UTF-8 characters, never
+// inside one.
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t shown = 40;
-    if (text.size() <= shown)
-        return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, shown)) + "\u2026\"";
+    std::size_t characters = 0;
+    std::size_t cut = 0;
+    for (; cut < text.size(); ++cut) {
+        const bool starts = (static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80;
+        if (starts && characters++ == shown)
+            return "\"" + std::string(text.substr(0, cut)) + "\u2026\"";
+    }
+    return "\"" + std::string(text) + "\"";
 }
 
 // What each box is called in a message, and what to type into it.
@@ -134,7 +141,8 @@ ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::str
 
     const double v = ExpertTotal(n.value, s.value, m.value, r);
     if (!std::isfinite(v))
-        return {std::nullopt, "The total of " + EchoText(dice, sides, modifier) + " is too large to compute."};
+        return {std::nullopt, "The total of " + quoted(dice) + " dice of " + quoted(sides) + " sides, with a modifier of "
+                                  + quoted(modifier) + ", is too large to compute."};
     return {v < 0 ? std::string("0") : ResultText(v), {}};
 }
 

@@ -1,5 +1,6 @@
 #include "shell/assets.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,14 +17,24 @@ static void initAssets()
 
 namespace rulvane {
 
+// Loaded once and shared: each icon loaded afresh fills the pixmap cache
+// with its own copies of the same pictures.
 QIcon AppIcon()
 {
-    initAssets();
-    // Only the sizes a window shows: every size given goes to the window
-    // system with the window, and 128 and 256 pixels cost it some 10 ms.
-    QIcon icon(QStringLiteral(":/assets/rulvane.png"));
-    icon.addFile(QStringLiteral(":/assets/rulvane-64.png"), QSize(64, 64));
-    return icon;
+    static QIcon *icon = nullptr;
+    if (!icon) {
+        initAssets();
+        // Only the sizes a window shows: every size given goes to the window
+        // system with the window, and 128 and 256 pixels cost it some 10 ms.
+        icon = new QIcon(QStringLiteral(":/assets/rulvane.png"));
+        icon->addFile(QStringLiteral(":/assets/rulvane-64.png"), QSize(64, 64));
+        // Its pixmaps go with the application, not after it.
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 QPixmap LogoPixmap(qreal devicePixelRatio)

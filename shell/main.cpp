@@ -3,10 +3,35 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// Without a display the toolkit ends with a fatal message that suggests
+// reinstalling, and aborts with a core dump. Say what is wrong, and end
+// with status 1 instead. Every other message goes on as before.
+void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        std::fputs("rulvane: no display could be opened. Start Rulvane from a desktop session, "
+                   "where DISPLAY or WAYLAND_DISPLAY names the display.\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    toolkitHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     rulvane::FontWarmUp fonts;
+    toolkitHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
     fonts.join(); // before the first font is asked for
     rulvane::Shell shell;
     // Quit ends the program at once: no window may hold it back.

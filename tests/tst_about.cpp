@@ -128,13 +128,28 @@ private slots:
         }
     }
 
-    void okHasTheFocusAndIsTheDefault()
+    // Enter then presses OK (below).
+    void okHasTheFocus()
     {
         AboutWindow *about = open();
         QVERIFY(about);
-        auto *ok = control<QPushButton>(about, "cmdOK");
-        QVERIFY(ok->isDefault());
-        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(about, "cmdOK"));
+    }
+
+    // Every About window shows the one icon that the main window has: its
+    // pictures are loaded once, not again with each window.
+    void theIconIsLoadedOnce()
+    {
+        AboutWindow *first = open();
+        QVERIFY(first);
+        QCOMPARE(first->windowIcon().cacheKey(), shell->main()->windowIcon().cacheKey());
+        QPointer<AboutWindow> gone = first;
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(gone.isNull());
+
+        AboutWindow *second = open();
+        QVERIFY(second);
+        QCOMPARE(second->windowIcon().cacheKey(), shell->main()->windowIcon().cacheKey());
     }
 
     void closesAndIsDestroyed_data()
