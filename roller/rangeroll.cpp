@@ -14,10 +14,10 @@ void DrawEngine::reseed(std::uint64_t seed)
     engine_.seed(sequence);
 }
 
-float SecondsSinceMidnight()
+float SecondsSinceMidnight(std::chrono::system_clock::time_point moment)
 {
     using namespace std::chrono;
-    const auto now = system_clock::now();
+    const auto now = moment;
     const auto whole = floor<seconds>(now);
     const std::time_t t = system_clock::to_time_t(whole);
     std::tm local{};

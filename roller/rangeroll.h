@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -31,8 +32,9 @@ private:
     std::mt19937 engine_;
 };
 
-// Seconds since local midnight, with the fraction, in single precision.
-float SecondsSinceMidnight();
+// Seconds since local midnight at a moment, now unless one is given, with
+// the fraction, in single precision.
+float SecondsSinceMidnight(std::chrono::system_clock::time_point moment = std::chrono::system_clock::now());
 
 // The seed that a time of day gives: the bit pattern of the float, so that
 // every representable time of day seeds a different sequence.

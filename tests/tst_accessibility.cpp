@@ -1,5 +1,4 @@
 #include "roller/mainwindow.h"
-#include "roller/presets.h"
 #include "shell/aboutwindow.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
@@ -146,11 +145,15 @@ private slots:
 
     void tabGoesThroughThePresetsInReadingOrder()
     {
-        QStringList expected;
-        for (int sides : PresetRowSides)
-            for (int count = 1; count <= 5; ++count)
-                expected << QString::fromLatin1(presetOf(count, sides).Name);
-        expected << "ClearSimple" << "SwitchToExpert" << "oned4";
+        const QStringList expected{
+            "oned4",      "twodfour",     "threedfour",     "fourdfour",     "fivedfour",
+            "onedsix",    "twodsix",      "threedsix",      "fourdsix",      "fivedsix",
+            "onedeight",  "twodeight",    "threedeight",    "fourdeight",    "fivedeight",
+            "onedten",    "twodten",      "threedten",      "fourdten",      "fivedten",
+            "onedtwelve", "twodtwelve",   "threedtwelve",   "fourdtwelve",   "fivedtwelve",
+            "onedtwenty", "twodtwenty",   "threedtwenty",   "fourdtwenty",   "fivedtwenty",
+            "onedhundred", "twodhundred", "threedhundred",  "fourdhundred",  "fivedhundred",
+            "ClearSimple", "SwitchToExpert", "oned4"};
         QCOMPARE(tabOrder("oned4", int(expected.size()) - 1), expected);
     }
 

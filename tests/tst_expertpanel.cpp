@@ -108,19 +108,10 @@ private slots:
         QCOMPARE(shown, text);
     }
 
+    // Faces and alignments are checked for every window in tst_layout.
     void looksAsDesigned()
     {
-        QFont instruction = label("Label")->font();
-        QCOMPARE(instruction.family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(instruction.pointSizeF(), 8.25);
-        QVERIFY(instruction.underline());
-        QVERIFY(label("Label")->alignment() & Qt::AlignHCenter);
-        QCOMPARE(label("ExpertResult")->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(label("ExpertResult")->font().pointSizeF(), 36.0);
-        QVERIFY(label("ExpertResult")->alignment() & Qt::AlignHCenter);
         QCOMPARE(label("ExpertResult")->parentWidget()->objectName(), QStringLiteral("ExpertResultFrame"));
-        for (const char *name : {"HowManyDice", "DiceSizeTXT", "ModifierTXT", "CalcBox"})
-            QVERIFY(label(name)->alignment() & Qt::AlignRight);
         QVERIFY(label("ModifierTXT")->wordWrap());
         QVERIFY(label("CalcBox")->wordWrap());
     }
@@ -197,14 +188,40 @@ private slots:
         QCOMPARE(label("ExpertResult")->text(), QStringLiteral("1"));
     }
 
-    void enterInABoxDoesNotRoll()
+    // Enter in a box, on a value that is not in its list, adds no entry and
+    // does not roll; the box keeps what was typed.
+    void enterInABoxKeepsTheListAndDoesNotRoll_data()
     {
-        QVERIFY(!button("Roll")->isDefault());
-        QTest::keyClick(box("NumOfDice")->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(box("Modifier")->lineEdit(), Qt::Key_Enter);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("dice") << "NumOfDice" << "12" << int(Qt::Key_Return)
+                              << QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+        QTest::newRow("sides") << "DiceSize" << "8" << int(Qt::Key_Enter)
+                               << QStringList({"4", "6", "10", "12", "20", "100"});
+        QTest::newRow("modifier") << "Modifier" << "+15" << int(Qt::Key_Return)
+                                  << QStringList({"+0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10",
+                                                  "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"});
+    }
+
+    void enterInABoxKeepsTheListAndDoesNotRoll()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QStringList, entries);
+        QComboBox *list = box(qPrintable(name));
+        type(qPrintable(name), text);
+        QVERIFY(list->lineEdit()->hasFocus());
+        QTest::keyClick(list->lineEdit(), Qt::Key(key));
+        QStringList now;
+        for (int i = 0; i < list->count(); ++i)
+            now << list->itemText(i);
+        QCOMPARE(now, entries);
+        QCOMPARE(list->currentText(), text);
         QCOMPARE(label("ExpertResult")->text(), QString());
         QCOMPARE(label("CalcBox")->text(), QString());
-        QCOMPARE(box("NumOfDice")->count(), 10);
     }
 
     void clearKeepsTheBoxes()

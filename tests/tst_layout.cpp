@@ -92,6 +92,71 @@ private slots:
         QVERIFY2(misfits(main).isEmpty(), qPrintable(misfits(main).join("; ")));
     }
 
+    // Every named label's face and alignment, in every window, from one
+    // table. Unlisted faces are the windows' Arial 8.25.
+    void labelsLookAsDesigned_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QString>("style"); // b bold, i italic, u underlined
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
+        const auto row = [](const char *window, const char *name, const char *family, qreal points,
+                            const char *style, int alignment) {
+            QTest::addRow("%s %s", window, name) << window << name << family << points << style << alignment;
+        };
+        row("splash", "lblProductName", "Arial", 32.25, "b", left);
+        row("splash", "lblTitleTop", "Arial", 15.75, "biu", right);
+        row("splash", "Label1", "Arial", 15.75, "b", centre);
+        row("splash", "lblPlatform", "Arial", 15.75, "b", right);
+        row("splash", "lblVersion", "Arial", 12, "b", right);
+        row("splash", "lblCopyright", "Arial", 8.25, "", right);
+        row("splash", "lblCompany", "Arial", 8.25, "", right);
+        row("splash", "lblWarning", "Arial", 8.25, "", left);
+        row("main", "SimpleResult", "Arial", 36, "", centre);
+        row("main", "DiceType", "Arial", 15.75, "", right);
+        row("main", "Label", "MS Sans Serif", 8.25, "u", centre);
+        row("main", "HowManyDice", "Arial", 8.25, "", right);
+        row("main", "DiceSizeTXT", "Arial", 8.25, "", right);
+        row("main", "ModifierTXT", "Arial", 8.25, "", right);
+        row("main", "ExpertResult", "Arial", 36, "", centre);
+        row("main", "CalcBox", "Arial", 8.25, "", right);
+        row("about", "lblTitle", "Arial", 8.25, "", left);
+        row("about", "lblVersion", "Arial", 8.25, "", left);
+        row("about", "lblDescription", "Arial", 8.25, "", centre);
+        row("about", "lblDisclaimer", "Arial", 8.25, "", left);
+    }
+
+    void labelsLookAsDesigned()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(qreal, points);
+        QFETCH(QString, style);
+        QFETCH(int, alignment);
+        QWidget *in = shell->splash();
+        if (window != QLatin1String("splash")) {
+            QTest::keyClick(shell->splash(), Qt::Key_Space);
+            in = shell->main();
+            if (window == QLatin1String("about")) {
+                shell->openAbout();
+                in = shell->about();
+            }
+        }
+        auto *label = in->findChild<QLabel *>(name);
+        QVERIFY(label);
+        const QFont font = label->font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), style.contains('b'));
+        QCOMPARE(font.italic(), style.contains('i'));
+        QCOMPARE(font.underline(), style.contains('u'));
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    }
+
     void aboutCaptionsFit()
     {
         QTest::keyClick(shell->splash(), Qt::Key_Space);

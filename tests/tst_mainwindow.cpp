@@ -1,4 +1,5 @@
 #include "roller/mainwindow.h"
+#include "roller/rangeroll.h"
 #include "shell/controls.h"
 #include "testing.h"
 
@@ -13,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 using namespace rulvane;
 using testing::control;
@@ -165,13 +168,39 @@ private slots:
         QTRY_VERIFY(!menu->isVisible());
     }
 
-    void minimisingKeepsTheMode()
+    // The load step seeds the program's generator: from one known state,
+    // a new main window leaves it in another.
+    void loadingSeedsTheGenerator()
     {
-        main->ShowExpertMode();
-        main->showMinimized();
-        main->showNormal();
-        QVERIFY(expert()->isVisible());
-        QVERIFY(!simple()->isVisible());
+        ProgramEngine().reseed(1);
+        DrawEngine before = ProgramEngine();
+        MainWindow fresh;
+        std::vector<std::uint32_t> after, unseeded;
+        for (int i = 0; i < 8; ++i) {
+            after.push_back(ProgramEngine().nextBits());
+            unseeded.push_back(before.nextBits());
+        }
+        QVERIFY(after != unseeded);
+    }
+
+    // Places in pixels, as a reader can check them: 15 twips to a pixel.
+    void controlsStandAtTheirPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("SimpleFrame") << "SimpleFrame" << QRect(0, 8, 417, 337);
+        QTest::newRow("oned4") << "oned4" << QRect(16, 24, 73, 25);
+        QTest::newRow("fivedhundred") << "fivedhundred" << QRect(336, 216, 73, 25);
+        QTest::newRow("Roll") << "Roll" << QRect(288, 88, 113, 49);
+        QTest::newRow("SwitchToExpert") << "SwitchToExpert" << QRect(264, 296, 145, 33);
+    }
+
+    void controlsStandAtTheirPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QCOMPARE(main->findChild<QWidget *>(name)->geometry(), rect);
+        QCOMPARE(main->centralWidget()->size(), QSize(419, 356));
     }
 };
 

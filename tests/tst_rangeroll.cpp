@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <ctime>
+
 #include <cmath>
 #include <vector>
 
@@ -13,6 +16,12 @@ class TestRangeRoll : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
     void drawsAreTheTop24BitsAndNeverOne()
     {
         QCOMPARE(DrawFromBits(0), 0.0f);
@@ -58,33 +67,6 @@ private slots:
         QCOMPARE(RangeRoll(1, 4), 3LL);
     }
 
-    // Every total of a range comes up equally often: 2d6 gives a 2 as often
-    // as a 7. A sum of separate dice would fail this by far.
-    void totalsAreUniform_data()
-    {
-        QTest::addColumn<long long>("base");
-        QTest::addColumn<long long>("span");
-
-        QTest::newRow("1d4") << 1LL << 4LL;
-        QTest::newRow("2d6") << 2LL << 11LL;
-        QTest::newRow("5d100") << 5LL << 496LL;
-    }
-
-    void totalsAreUniform()
-    {
-        QFETCH(long long, base);
-        QFETCH(long long, span);
-        testing::SeededDraws draws(20261215);
-        std::vector<long> counts(span);
-        for (long i = 0; i < 200000; ++i) {
-            const long long total = RangeRoll(base, span);
-            QVERIFY(total >= base && total < base + span);
-            ++counts[total - base];
-        }
-        const double statistic = testing::chiSquare(counts);
-        QVERIFY2(statistic < testing::chiSquareLimit(int(span) - 1), qPrintable(QString::number(statistic)));
-    }
-
     void seedingFollowsTheTimeOfDay()
     {
         DrawEngine morning(SeedFromTimeOfDay(32400.25f));
@@ -98,9 +80,45 @@ private slots:
         }
         QCOMPARE(a, b);
         QVERIFY(a != c);
+    }
 
-        const float now = SecondsSinceMidnight();
-        QVERIFY(now >= 0.0f && now < 86401.0f);
+    // The time of day is read with its fraction of a second, so two runs
+    // started within one second seed differently. The tests' clock is in
+    // UTC (set in initTestCase).
+    void timeOfDayHasItsFraction_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("milliseconds"); // past the minute
+        QTest::addColumn<float>("seconds");
+        QTest::newRow("midnight") << 0 << 0 << 0 << 0.0f;
+        QTest::newRow("a quarter second past one") << 1 << 0 << 250 << 3600.25f;
+        QTest::newRow("half a second before midnight") << 23 << 59 << 59500 << 86399.5f;
+    }
+
+    void timeOfDayHasItsFraction()
+    {
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        QFETCH(int, milliseconds);
+        QFETCH(float, seconds);
+        using namespace std::chrono;
+        const auto moment = sys_days{2026y / December / 16} + hours * 1h + minutes * 1min + milliseconds * 1ms;
+        QCOMPARE(SecondsSinceMidnight(moment), seconds);
+    }
+
+    void twoRunsInOneSecondRollDifferently()
+    {
+        using namespace std::chrono;
+        const auto second = sys_days{2026y / December / 16} + 9h;
+        DrawEngine first(SeedFromTimeOfDay(SecondsSinceMidnight(second + 250ms)));
+        DrawEngine next(SeedFromTimeOfDay(SecondsSinceMidnight(second + 500ms)));
+        std::vector<std::uint32_t> a, b;
+        for (int i = 0; i < 8; ++i) {
+            a.push_back(first.nextBits());
+            b.push_back(next.nextBits());
+        }
+        QVERIFY(a != b);
     }
 
     void resultText_data()

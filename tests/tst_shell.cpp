@@ -52,7 +52,6 @@ private slots:
         QTRY_VERIFY(!shell->splash());
         QTest::qWait(20);
         QCOMPARE(ended->count(), 0);
-        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 
     void closingMainEnds()

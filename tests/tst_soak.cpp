@@ -1,4 +1,3 @@
-#include "roller/expertroll.h"
 #include "roller/mainwindow.h"
 #include "roller/presets.h"
 #include "shell/aboutwindow.h"
@@ -71,12 +70,19 @@ class TestSoak : public QObject
         QTest::mouseClick(button("Roll"), Qt::LeftButton);
         if (typed[2].isEmpty())
             typed[2] = QStringLiteral("0");
-        const double n = ReadNumber(typed[0].toStdString()).value;
-        const double s = ReadNumber(typed[1].toStdString()).value;
-        const double m = ReadNumber(typed[2].toStdString()).value;
-        const double a = ExpertTotal(n, s, m, 0.0f);
-        const double b = ExpertTotal(n, s, m, LargestDraw);
-        expertRange = std::pair{std::max(0.0, std::min(a, b)), std::max(0.0, std::max(a, b))};
+        // Worked out here, not with the program's own arithmetic: the total
+        // is the floor of a value from N + M (at a draw of 0) towards, and
+        // short of, S N + 1 + M. Every text the soak types that the program
+        // takes as a number, the toolkit reads alike.
+        const double n = typed[0].trimmed().toDouble();
+        const double s = typed[1].trimmed().toDouble();
+        const double m = typed[2].trimmed().toDouble();
+        const double from = n + m;
+        const double towards = s * n + 1 + m;
+        const double slack = 1e-12 * std::max(std::abs(from), std::abs(towards)); // rounding of huge values
+        const double low = std::floor(std::min(from, towards) - slack);
+        const double high = std::max(std::floor(from + slack), std::ceil(towards + slack) - 1);
+        expertRange = std::pair{std::max(0.0, low), std::max(0.0, high)};
         if (auto *error = main()->findChild<QMessageBox *>(QStringLiteral("RollError"))) {
             QPointer<QMessageBox> guard(error);
             error->button(QMessageBox::Ok)->click();
