@@ -4,11 +4,11 @@
 #include "roller/fittinglabel.h"
 #include "roller/panelfonts.h"
 #include "roller/rangeroll.h"
-#include "shell/appinfo.h"
-#include "shell/assets.h"
-#include "shell/controls.h"
+#include "ui/assets.h"
+#include "ui/controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,7 +160,7 @@ void ExpertPanel::roll()
     describeResult();
     if (outcome.result)
         return;
-    auto *message = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(AppInfo::Title),
+    auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
                                     QString::fromStdString(outcome.error), QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("RollError"));
     // The toolkit's own warning exists only at 32 pixels and blurs on a

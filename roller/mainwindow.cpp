@@ -3,8 +3,8 @@
 #include "roller/expertpanel.h"
 #include "roller/rangeroll.h"
 #include "roller/simplepanel.h"
-#include "shell/assets.h"
-#include "shell/controls.h"
+#include "ui/assets.h"
+#include "ui/controls.h"
 
 #include <QLayout>
 #include <QMenuBar>

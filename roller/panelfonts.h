@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 namespace rulvane {
 

@@ -3,7 +3,7 @@
 #include "roller/panelfonts.h"
 #include "roller/presets.h"
 #include "roller/rangeroll.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 #include <QLabel>
 #include <QPushButton>

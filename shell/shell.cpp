@@ -2,8 +2,9 @@
 
 #include "roller/mainwindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/controls.h"
+#include "shell/appinfo.h"
 #include "shell/splashwindow.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -16,6 +17,8 @@ Shell::Shell(QObject *parent)
     // The end of the program is decided here, not by the toolkit: the splash
     // closes before the main window exists, and that is no reason to stop.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program's name, for its messages and for screen readers.
+    QApplication::setApplicationName(QString::fromLatin1(AppInfo::Title));
     // The program's own face for everything, also what a control makes
     // before it takes its window's font: no second face to load.
     QApplication::setFont(dialogFont());

@@ -1,8 +1,8 @@
 #include "shell/splashwindow.h"
 
 #include "shell/appinfo.h"
-#include "shell/assets.h"
-#include "shell/controls.h"
+#include "ui/assets.h"
+#include "ui/controls.h"
 
 #include <QFrame>
 #include <QKeyEvent>

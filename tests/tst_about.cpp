@@ -1,6 +1,6 @@
 #include "roller/mainwindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 #include "testing.h"

@@ -1,6 +1,6 @@
 #include "roller/fittinglabel.h"
 #include "roller/mainwindow.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 #include "testing.h"
 
 #include <QComboBox>

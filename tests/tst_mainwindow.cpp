@@ -1,6 +1,6 @@
 #include "roller/mainwindow.h"
 #include "roller/rangeroll.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 #include "testing.h"
 
 #include <QApplication>

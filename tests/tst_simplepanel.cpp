@@ -1,6 +1,6 @@
 #include "roller/mainwindow.h"
 #include "roller/presets.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 #include "testing.h"
 
 #include <QGroupBox>

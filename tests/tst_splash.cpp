@@ -1,5 +1,5 @@
 #include "roller/mainwindow.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 #include "testing.h"

@@ -48,7 +48,7 @@ def descendants(node):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "rulvane":
+        if app is not None and app.name == "Rulvane":
             return app
     return None
 

@@ -1,4 +1,4 @@
-#include "shell/assets.h"
+#include "ui/assets.h"
 
 #include <QCoreApplication>
 #include <QPainter>
