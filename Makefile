@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 # `make run` and `make test` each do the whole set-up: packages, configure, build.
 BUILD := build
 FUZZ_SECONDS ?= 120

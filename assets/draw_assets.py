@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 """Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP, and twice
 that for high-density screens), the application icon (32x32, 16 colours, as
 ICO and as PNG) and smooth icons of 64 to 256 pixels for desktops and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // The pure paths: a draw, a range roll, a result's text, an expert roll.
 
 #include "roller/expertroll.h"

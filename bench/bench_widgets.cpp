@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // The handlers through the real widgets, on the offscreen platform: a
 // preset click until both labels are set, an expert Roll, a mode switch.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // Start-up against the floor: the program beside a bare Qt Widgets program
 // that shows one empty window, on whatever platform QT_QPA_PLATFORM names.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 #include "roller/expertpanel.h"
 
 #include "roller/expertroll.h"

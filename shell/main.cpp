@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 #include "shell/fontwarmup.h"
 #include "shell/shell.h"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what landed: the
 # program, its launcher and AppStream entry (valid, and naming the icon and
 # the program that were installed), its icons, copyright, changelog and

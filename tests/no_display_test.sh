@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 # With no display to open, the program says so and ends with status 1: no
 # abort, no core dump, and no advice to reinstall it.
 set -u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 #include "roller/expertroll.h"
 #include "roller/presets.h"
 #include "roller/rangeroll.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 #include "roller/mainwindow.h"
 #include "ui/controls.h"
 #include "shell/shell.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // Writes the program's stream of draws to standard output for outside test
 // suites: each draw's 24 bits, packed into three bytes, most significant
 // first, until the reader closes the pipe.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // Renders the program's windows to PNG files, for the README and for a look
 // at every window without a screen: rulvane-screenshots OUTPUT_DIRECTORY
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 """The real program on a real X server, under each window manager in turn.
 
 Drives the built binary with real X input only (xdotool) and reads back only

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
 """The program as a screen reader meets it: a real AT-SPI client on the
 accessibility bus reads the running program, presses its buttons and types
 into its boxes, and hears the names of the results change.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the expert roll: three box texts and a draw go
 // through number reading, the arithmetic and the result text, and every
 // answer is checked against a slow reading and formatting of its own.
