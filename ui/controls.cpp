@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace rulvane {
 
@@ -119,7 +120,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            && window_->frameGeometry().size() != window_->size()) {
+            && hasItsFrame()) {
             window_->removeEventFilter(this);
             moveToCentre(window_);
             deleteLater();
@@ -128,6 +129,20 @@ protected:
     }
 
 private:
+    // While the window manager is still reparenting the window, the frame
+    // it reports can be nonsense (negative margins, an empty frame): wait
+    // for one that holds the window.
+    bool hasItsFrame() const
+    {
+        const QWindow *handle = window_->windowHandle();
+        if (!handle)
+            return false;
+        const QMargins margins = handle->frameMargins();
+        const bool plausible = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+                               && margins.bottom() >= 0 && margins.top() < window_->height();
+        return plausible && !margins.isNull();
+    }
+
     QWidget *window_;
 };
 
@@ -136,7 +151,9 @@ private:
 void centerOnScreen(QWidget *window)
 {
     moveToCentre(window);
-    new CentreWithFrame(window);
+    // A window without a frame of the window manager's is centred already.
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+        new CentreWithFrame(window);
 }
 
 } // namespace rulvane
