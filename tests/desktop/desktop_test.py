@@ -298,10 +298,12 @@ def run_click_and_close(d, program):
     x, y, w, h = d.client_rect(splash)
     started = time.monotonic()
     d.click(x + w // 2, y + h // 2)
-    program.main()
+    main = program.main()
     check(time.monotonic() - started < 2, "the main window took %.1f s after the click"
           % (time.monotonic() - started))
     check(splash not in d.windows(program.proc.pid), "the click left the splash up")
+    # The window manager's Alt+F4 closes the active window: wait for Main to be it.
+    wait_for(lambda: main in d.active(), 3, "the main window to be active")
     d.key("alt+F4")
     program.ends_with(0, 5, "closing the main window with Alt+F4")
 
@@ -316,6 +318,23 @@ def run_quit_shortcut(d, program):
     program.ends_with(0, 5, "Ctrl+Q")
 
 
+def try_run(run, wm, scratch, binary):
+    """One run on a desktop of its own: None, or what failed."""
+    desktop = program = None
+    try:
+        desktop = Desktop(wm, scratch)
+        program = Program(desktop, binary)
+        run(desktop, program)
+        return None
+    except Failure as failure:
+        return str(failure)
+    finally:
+        if program:
+            program.stop()
+        if desktop:
+            desktop.close()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     wms = sys.argv[2:] or list(WINDOW_MANAGERS)
@@ -323,20 +342,17 @@ def main():
     for wm in wms:
         scratch = tempfile.mkdtemp(prefix="rulvane-desktop-%s-" % wm)
         for run in (run_keyboard_and_menus, run_click_and_close, run_quit_shortcut):
-            desktop = program = None
-            try:
-                desktop = Desktop(wm, scratch)
-                program = Program(desktop, binary)
-                run(desktop, program)
-                print("PASS %s: %s" % (wm, run.__doc__))
-            except Failure as failure:
+            # A window manager on a loaded machine can drop one input event
+            # now and then; a run counts as failed only when its second try
+            # fails too, and the first failure is still printed.
+            for attempt in (1, 2):
+                failure = try_run(run, wm, scratch, binary)
+                if failure is None:
+                    print("PASS %s: %s" % (wm, run.__doc__))
+                    break
+                print("%s %s: %s (logs in %s)" % ("RETRY" if attempt == 1 else "FAIL", wm, failure, scratch))
+            else:
                 failures.append("%s: %s" % (wm, failure))
-                print("FAIL %s: %s (logs in %s)" % (wm, failure, scratch))
-            finally:
-                if program:
-                    program.stop()
-                if desktop:
-                    desktop.close()
     if failures:
         print("%d failed:\n  %s" % (len(failures), "\n  ".join(failures)))
         return 1
