@@ -59,7 +59,8 @@ class Desktop:
             raise Failure("no X server would start (see xvfb.log)")
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         # No session bus of the caller's: one started without this display
-        # cannot start KWin's global shortcuts, Alt+F4 among them.
+        # cannot start KWin's global shortcuts, Alt+F4 among them. KWin then
+        # starts one on this display itself (dbus-launch, from dbus-x11).
         for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.env["KWIN_COMPOSE"] = "N"  # no compositing on a software renderer: it only slows KWin's start
