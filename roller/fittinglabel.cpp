@@ -55,15 +55,26 @@ FittingLabel::FittingLabel(qreal smallestPoints, QWidget *parent)
 
 FittingLabel::Fit FittingLabel::fitFor(const QSize &size) const
 {
+    const QString key = font().key();
+    if (lastFit_ && lastFit_->text == text() && lastFit_->face == key && lastFit_->size == size)
+        return lastFit_->fit;
+
     const QTextOption option = wrapping(alignment());
     QFont face = font();
+    Fit fit{face, false};
     for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
         face.setPointSizeF(points);
-        if (fits(text(), face, option, size))
-            return {face, true};
+        if (fits(text(), face, option, size)) {
+            fit = {face, true};
+            break;
+        }
     }
-    face.setPointSizeF(smallestPoints_);
-    return {face, false};
+    if (!fit.whole) {
+        face.setPointSizeF(smallestPoints_);
+        fit.font = face;
+    }
+    lastFit_ = FitFor{text(), key, size, fit};
+    return fit;
 }
 
 QFont FittingLabel::shownFont() const

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace rulvane {
 
 // A label for a result or an echo that must be read whole. Its text wraps
@@ -34,6 +36,16 @@ private:
         bool whole = false;
     };
     Fit fitFor(const QSize &size) const;
+
+    // The last fit worked out, and for what: a roll asks where its result
+    // fits, then paints it, for one and the same text, face and size.
+    struct FitFor {
+        QString text;
+        QString face;
+        QSize size;
+        Fit fit;
+    };
+    mutable std::optional<FitFor> lastFit_;
 
     qreal smallestPoints_;
 };

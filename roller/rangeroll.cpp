@@ -17,10 +17,9 @@ void DrawEngine::reseed(std::uint64_t seed)
     engine_.seed(sequence);
 }
 
-float SecondsSinceMidnight(std::chrono::system_clock::time_point moment)
+float SecondsSinceMidnight(std::chrono::system_clock::time_point now)
 {
     using namespace std::chrono;
-    const auto now = moment;
     const auto whole = floor<seconds>(now);
     const std::time_t t = system_clock::to_time_t(whole);
     std::tm local{};
