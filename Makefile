@@ -24,7 +24,7 @@ deps:
 # The real program on Xvfb under KWin, openbox, xfwm4 and metacity, driven
 # by real X input; then a screen reader's client on the accessibility bus.
 DESKTOP_PACKAGES := xvfb xdotool x11-utils openbox xfwm4 metacity kwin-x11 \
-    dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
+    dbus at-spi2-core python3-pyatspi python3-gi
 test-desktop: build
 	@scripts/install-deps $(DESKTOP_PACKAGES)
 	/usr/bin/python3 tests/desktop/desktop_test.py $(BUILD)/rulvane

@@ -58,21 +58,38 @@ class Desktop:
         else:
             raise Failure("no X server would start (see xvfb.log)")
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        # No session bus of the caller's: one started without this display
-        # cannot start KWin's global shortcuts, Alt+F4 among them. KWin then
-        # starts one on this display itself (dbus-launch, from dbus-x11).
-        for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DBUS_SESSION_BUS_ADDRESS"):
+        for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"):
             self.env.pop(name, None)
         self.env["KWIN_COMPOSE"] = "N"  # no compositing on a software renderer: it only slows KWin's start
-        self.env["HOME"] = scratch  # the window managers' settings start fresh
+        # The window managers' settings start fresh on every desktop: a
+        # shortcut saved by the last run would read as set up before KWin
+        # has taken it (see below).
+        self.env["HOME"] = scratch
         self.env["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
+        shutil.rmtree(self.env["XDG_CONFIG_HOME"], ignore_errors=True)
+        self.start_bus()
         log = open(os.path.join(scratch, wm + ".log"), "a")
         manager = subprocess.Popen(WINDOW_MANAGERS[wm], env=self.env, stdout=log, stderr=log)
         self.procs.append(manager)
         wait_for(lambda: manager.poll() is not None or self.root_prop("_NET_SUPPORTING_WM_CHECK").startswith("window id"),
                  60, "the window manager to start")
         check(manager.poll() is None, "the window manager ended at start (see %s.log)" % wm)
+        if wm == "kwin":
+            # KWin hands its shortcuts to the global-shortcut service some
+            # time after it manages the screen; until then Alt+F4 reaches
+            # the active window as a plain key. The service knows a key only
+            # once KWin has given it, and takes the key from the server then.
+            wait_for(lambda: "int32" in self.run(
+                "dbus-send", "--session", "--print-reply", "--dest=org.kde.kglobalaccel", "/kglobalaccel",
+                "org.kde.KGlobalAccel.shortcut", "array:string:kwin,Window Close,KWin,Close Window"),
+                30, "KWin's Alt+F4 to be set up")
         time.sleep(1.0)  # let it finish taking over the screen
+        # On a new server the first key xdotool sends can slip past KWin's
+        # global shortcuts to the focused window: Alt+F4 right after a click
+        # on the splash failed in 3 runs of 8, and never once any key had
+        # been pressed before it. A lone Shift, with no window of the
+        # program's up yet, settles that.
+        self.key("shift")
 
     def start_x(self, log_path):
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN,
@@ -90,6 +107,19 @@ class Desktop:
             return None
         self.procs.append(xvfb)
         return display
+
+    def start_bus(self):
+        """A session bus of this desktop's own, as a login session has.
+
+        The services it starts (KWin's global shortcuts among them) inherit
+        its environment, so it must know the display; the caller's bus
+        does not."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.procs.append(bus)
+        address = bus.stdout.readline().decode().strip()
+        check(address, "no session bus would start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
         for proc in reversed(self.procs):

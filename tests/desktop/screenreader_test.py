@@ -126,9 +126,12 @@ def read_the_program(build):
 
         # The expert boxes take text, Roll rolls with it.
         press(named(main, pyatspi.ROLE_PUSH_BUTTON, "Switch To Expert Mode"))
-        boxes = wait_for(lambda: [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX
-                                  and n.getState().contains(pyatspi.STATE_SHOWING)], 3, "the expert boxes")
-        check(len(boxes) == 3, "%d expert boxes show" % len(boxes))
+        # The boxes are reported shown one by one: wait for all three.
+        def showing_boxes():
+            boxes = [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                     and n.getState().contains(pyatspi.STATE_SHOWING)]
+            return boxes if len(boxes) == 3 else None
+        boxes = wait_for(showing_boxes, 3, "the three expert boxes to show")
         for box, text in zip(boxes, ("3", "6", "+2")):
             edit = next((n for n in descendants(box) if n.getRole() == pyatspi.ROLE_TEXT), box)
             check(edit.queryEditableText().setTextContents(text), "a box did not take \"%s\"" % text)
