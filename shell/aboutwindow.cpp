@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <QPushButton>
 
 namespace rulvane {
 

@@ -203,6 +203,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QCOMPARE(main->findChild<QWidget *>(name)->geometry(), rect);
+    }
+
+    void theClientAreaHasItsPixels()
+    {
         QCOMPARE(main->centralWidget()->size(), QSize(419, 356));
     }
 };

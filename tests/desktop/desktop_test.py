@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from waiting import Failure, check, wait_for
+
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
     "openbox": ["openbox"],
@@ -36,10 +38,6 @@ ITEM_AT = {"Quit": (35, 33), "About": (77, 33)}
 # common taskbars read them; a window transient for another is left out too.
 NO_TASKBAR_TYPES = {"_NET_WM_WINDOW_TYPE_" + t for t in
                     ("UTILITY", "SPLASH", "TOOLBAR", "MENU", "DOCK", "DESKTOP")}
-
-
-class Failure(Exception):
-    pass
 
 
 class Desktop:
@@ -194,25 +192,6 @@ class Desktop:
     def screenshot(self, name):
         if shutil.which("import"):
             self.run("import", "-window", "root", os.path.join(self.scratch, name + ".png"))
-
-
-def wait_for(condition, seconds, what):
-    """The first true value of condition(), asked until seconds have passed."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = condition()
-            if found:
-                return found
-        except (AttributeError, ValueError):
-            pass
-        time.sleep(0.1)
-    raise Failure("waited %g s for %s" % (seconds, what))
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
 
 
 def centred(rect, slack=2):

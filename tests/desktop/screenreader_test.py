@@ -18,26 +18,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from waiting import Failure, check, wait_for
+
 SIDES = (4, 6, 8, 10, 12, 20, 100)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(find, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise Failure("waited %g s for %s" % (seconds, what))
 
 
 def descendants(node):
