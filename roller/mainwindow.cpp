@@ -8,17 +8,28 @@
 #include "roller/simplepanel.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/titlebar.h"
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace rulvane {
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+namespace {
+constexpr int BorderWidth = 1;
+}
+
+// Asked for together, button hints and no frame give a frame: the toolkit
+// keeps the buttons. A window with its own title bar asks for no frame only.
+MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
+    : QMainWindow(parent, ownTitleBar ? Qt::Window | Qt::FramelessWindowHint
+                                      : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Rulvane v1.0"));
@@ -26,13 +37,32 @@ MainWindow::MainWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
 
-    QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Menu"));
+    // The toolkit's stand-in title bar would offer to maximise a window of
+    // fixed size, which some compositors then end the program for: the
+    // window draws its own, with a border, above the menu bar.
+    auto *menuBar = new QMenuBar;
+    if (ownTitleBar) {
+        auto *top = new QWidget;
+        auto *rows = new QVBoxLayout(top);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        auto *titleBar = new TitleBar(this, TitleBar::MinimiseAndClose);
+        titleBar->setObjectName(QStringLiteral("TitleBar"));
+        rows->addWidget(titleBar);
+        rows->addWidget(menuBar);
+        setMenuWidget(top);
+        setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    } else {
+        setMenuBar(menuBar);
+    }
+
+    QMenu *mainMenu = menuBar->addMenu(QStringLiteral("Menu"));
     mainMenu->setObjectName(QStringLiteral("MainMenu"));
     QAction *quit = mainMenu->addAction(QStringLiteral("Quit"), this, &MainWindow::quitRequested);
     quit->setObjectName(QStringLiteral("MainMenuQuit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktops' Quit
 
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu *helpMenu = menuBar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *about = helpMenu->addAction(QStringLiteral("About"), this, &MainWindow::aboutRequested);
     about->setObjectName(QStringLiteral("HelpMenuAbout"));
@@ -40,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     // F10 opens the menu bar, as everywhere else on the desktop.
     auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenus, &QShortcut::activated, this,
-            [this, mainMenu] { menuBar()->setActiveAction(mainMenu->menuAction()); });
+            [menuBar, mainMenu] { menuBar->setActiveAction(mainMenu->menuAction()); });
 
     // The client area below the menu bar has a fixed size, and so the window.
     auto *client = new QWidget(this);
@@ -56,6 +86,15 @@ MainWindow::MainWindow(QWidget *parent)
     load();
     adjustSize();
     centerOnScreen(this);
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    if (!(windowFlags() & Qt::FramelessWindowHint))
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // Runs once, before the window is first shown.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/desktop.h"
+
 #include <QMainWindow>
 
 namespace rulvane {
@@ -16,7 +18,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // ownTitleBar: draw the title bar in the window, for a window system
+    // that draws none.
+    explicit MainWindow(QWidget *parent = nullptr, bool ownTitleBar = !windowSystemDrawsTitleBars());
 
     void ShowExpertMode();
     void ShowSimpleMode();
@@ -24,6 +28,9 @@ public:
 signals:
     void quitRequested();
     void aboutRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void load();

@@ -6,13 +6,12 @@
 #include "shell/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/titlebar.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace rulvane {
 
@@ -32,33 +31,6 @@ void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour
     line->setPalette(palette);
     line->setAutoFillBackground(true);
 }
-
-// The window's own caption: its title, no buttons, and a drag on it moves
-// the window, as a title bar's would.
-class CaptionBar : public QLabel
-{
-public:
-    CaptionBar(const QString &title, QWidget *parent)
-        : QLabel(title, parent)
-    {
-        setObjectName(QStringLiteral("Caption"));
-        setAlignment(Qt::AlignCenter);
-        setFixedHeight(fontMetrics().height() + 8);
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-        setBackgroundRole(QPalette::Highlight);
-        setForegroundRole(QPalette::HighlightedText);
-        setAutoFillBackground(true);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
-    }
-};
 
 void makeBlack(QLabel *label)
 {
@@ -85,7 +57,9 @@ AboutWindow::AboutWindow(QWidget *parent)
     frame->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
     frame->setSpacing(0);
     frame->setSizeConstraint(QLayout::SetFixedSize);
-    frame->addWidget(new CaptionBar(windowTitle(), this));
+    auto *caption = new TitleBar(this, TitleBar::NoButtons);
+    caption->setObjectName(QStringLiteral("Caption"));
+    frame->addWidget(caption);
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(twips(5730), twips(3555));
@@ -133,6 +107,13 @@ AboutWindow::AboutWindow(QWidget *parent)
     ok->setFocus();
     adjustSize();
     centerOnScreen(this);
+}
+
+// Tells the owner first, while the window still has the focus to hand on.
+void AboutWindow::done(int result)
+{
+    emit closing();
+    QDialog::done(result);
 }
 
 void AboutWindow::paintEvent(QPaintEvent *)

@@ -15,6 +15,12 @@ class AboutWindow : public QDialog
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
+    void done(int result) override;
+
+signals:
+    // OK, Enter or Esc: the window is about to close.
+    void closing();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -13,6 +13,8 @@ struct AppInfo {
     static constexpr int Major = 1;
     static constexpr int Minor = 0;
     static constexpr int Revision = 0;
+    // The launcher's name, less ".desktop".
+    static constexpr const char *DesktopFileName = "org.rulvane.rulvane";
 };
 
 // "Version 1.0.0": shown by the splash and the About window.

@@ -22,6 +22,9 @@ Shell::Shell(QObject *parent)
     QApplication::setQuitOnLastWindowClosed(false);
     // The program's name, for its messages and for screen readers.
     QApplication::setApplicationName(QString::fromLatin1(AppInfo::Title));
+    // The launcher's name: window systems and task managers match the
+    // windows to it (the Wayland app id, and the desktop file on X11).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::DesktopFileName));
     // The program's own face for everything, also what a control makes
     // before it takes its window's font: no second face to load.
     QApplication::setFont(dialogFont());
@@ -87,6 +90,7 @@ void Shell::DismissSplash()
         main_ = new MainWindow;
         connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
         connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
+        main_->installEventFilter(this);
         // A widget says it is destroyed before its guarded pointers are
         // cleared; the one going away counts as closed already.
         connect(main_, &QObject::destroyed, this, [this] {
@@ -106,6 +110,12 @@ void Shell::openAbout()
             about_.clear();
             endIfNoWindowIsOpen();
         });
+        // Main takes the focus back while About still has it to give: a
+        // Wayland compositor gives it to no window by itself.
+        connect(about_, &AboutWindow::closing, this, [this] {
+            if (main_)
+                main_->activateWindow();
+        });
         // Transient for the main window, so it has no taskbar entry of its
         // own; not its child, so it outlives a closed main window.
         if (main_ && main_->windowHandle()) {
@@ -116,6 +126,15 @@ void Shell::openAbout()
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+// A window whose transient parent goes is closed with it on Wayland; About
+// outlives Main, so it lets go of Main before Main's native window goes.
+bool Shell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == main_ && event->type() == QEvent::Close && about_ && about_->windowHandle())
+        about_->windowHandle()->setTransientParent(nullptr);
+    return QObject::eventFilter(watched, event);
 }
 
 // Every window goes at once, without a close event that could hold it.

@@ -37,6 +37,9 @@ signals:
     // The program is over; the caller leaves its event loop.
     void ended();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QList<QWidget *> openWindows() const;
     void endIfNoWindowIsOpen();

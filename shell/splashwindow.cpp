@@ -6,6 +6,7 @@
 #include "shell/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -109,6 +110,8 @@ SplashWindow::SplashWindow(QWidget *parent)
     connect(timer, &QTimer::timeout, this, &SplashWindow::triggered);
     timer->start();
 
+    // A tool window is listed by some task managers all the same.
+    keepOffTaskbar(this);
     centerOnScreen(this);
 }
 

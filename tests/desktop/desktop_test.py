@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from waiting import Failure, check, wait_for
+from waiting import Failure, check, start_xvfb, wait_for
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -47,8 +47,6 @@ class Desktop:
         self.wm = wm
         self.scratch = scratch
         self.procs = []
-        # A display number just given up can still be held for a moment by
-        # the server that had it; a new server on it then never answers.
         for attempt in range(3):
             display = self.start_x(os.path.join(scratch, "xvfb.log"))
             if display:
@@ -90,21 +88,11 @@ class Desktop:
         self.key("shift")
 
     def start_x(self, log_path):
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % SCREEN,
-                                 "-nolisten", "tcp", "-noreset"],
-                                stdout=subprocess.PIPE, stderr=open(log_path, "a"))
-        number = xvfb.stdout.readline().decode().strip()
-        display = ":" + number
-        env = dict(os.environ, DISPLAY=display)
-        try:
-            wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "1", "_NET_WORKAREA"], env=env,
-                                            capture_output=True).returncode == 0, 5, "the X server")
-        except Failure:
-            xvfb.kill()
-            xvfb.wait()
+        started = start_xvfb(SCREEN, log_path)
+        if not started:
             return None
-        self.procs.append(xvfb)
-        return display
+        self.procs.append(started[0])
+        return started[1]
 
     def start_bus(self):
         """A session bus of this desktop's own, as a login session has.

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QWidget;
+
+namespace rulvane {
+
+// What the desktop's window system does for the program's windows, and the
+// few hints the toolkit has no word for. Each is a no-op where it does not
+// apply.
+
+// Keeps a window that is not shown yet off taskbars and pagers (X11).
+void keepOffTaskbar(QWidget *window);
+
+// Whether the window system draws title bars for the program's windows.
+// Only a Wayland compositor without server-side decorations leaves them to
+// the program; the toolkit's own then offers a maximise button on every
+// window, fixed size or not.
+bool windowSystemDrawsTitleBars();
+
+} // namespace rulvane

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/titlebar.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace rulvane {
+
+namespace {
+
+// A title-bar button: its sign drawn in the caption's colour, lit while
+// the pointer is over it.
+class TitleButton : public QAbstractButton
+{
+public:
+    enum Sign { Minimise, Close };
+
+    TitleButton(const char *name, const QString &spokenName, Sign sign, QWidget *bar)
+        : QAbstractButton(bar)
+        , sign_(sign)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setAccessibleName(spokenName);
+        setToolTip(spokenName);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+        setFixedSize(bar->height() - 4, bar->height() - 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor sign = palette().color(QPalette::HighlightedText);
+        if (underMouse() || isDown()) {
+            QColor lit = sign;
+            lit.setAlphaF(isDown() ? 0.45 : 0.25);
+            painter.fillRect(rect(), lit);
+        }
+        painter.setPen(QPen(sign, 1.5));
+        const QRectF box = QRectF(rect()).adjusted(5.5, 5.5, -5.5, -5.5);
+        if (sign_ == Minimise) {
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+        } else {
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.drawLine(box.bottomLeft(), box.topRight());
+        }
+    }
+
+private:
+    Sign sign_;
+};
+
+} // namespace
+
+TitleBar::TitleBar(QWidget *window, Buttons buttons)
+    : QLabel(window->windowTitle(), window)
+{
+    setAlignment(Qt::AlignCenter);
+    setFixedHeight(fontMetrics().height() + 8);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setBackgroundRole(QPalette::Highlight);
+    setForegroundRole(QPalette::HighlightedText);
+    setAutoFillBackground(true);
+    if (buttons == NoButtons)
+        return;
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 2, 0);
+    row->setSpacing(2);
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("TitleBarIcon"));
+    icon->setPixmap(window->windowIcon().pixmap(16, 16));
+    row->addWidget(icon);
+    row->addStretch();
+    auto *minimise = new TitleButton("TitleBarMinimise", QStringLiteral("Minimise"), TitleButton::Minimise, this);
+    connect(minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+    row->addWidget(minimise);
+    auto *close = new TitleButton("TitleBarClose", QStringLiteral("Close"), TitleButton::Close, this);
+    connect(close, &QAbstractButton::clicked, window, &QWidget::close);
+    row->addWidget(close);
+}
+
+// A press hands the move to the window system, as a title bar's would; a
+// double click does nothing, so it cannot maximise.
+void TitleBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
+}
+
+} // namespace rulvane

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLabel>
+
+namespace rulvane {
+
+// A window's own title bar, for a window that the window system leaves
+// without one: the title, and a drag on it moves the window. With
+// MinimiseAndClose it also has the icon and those two buttons, and never a
+// maximise button.
+class TitleBar : public QLabel
+{
+public:
+    enum Buttons { NoButtons, MinimiseAndClose };
+    TitleBar(QWidget *window, Buttons buttons);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace rulvane
