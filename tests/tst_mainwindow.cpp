@@ -6,12 +6,14 @@
 #include "ui/controls.h"
 #include "testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -84,6 +86,39 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(main->centralWidget()->size(), QSize(twips(6285), twips(5340)));
         QVERIFY(main->width() < 800);
+    }
+
+    // Where the window system draws no title bars, the window draws its own:
+    // title, minimise and close, never maximise; the client area keeps its
+    // size below the menu bar, and the window its fixed size.
+    void drawsItsOwnTitleBarWhereNoneIsGiven()
+    {
+        auto own = std::make_unique<MainWindow>(nullptr, true);
+        own->show();
+        QVERIFY(QTest::qWaitForWindowExposed(own.get()));
+        QVERIFY(own->windowFlags() & Qt::FramelessWindowHint);
+        auto *bar = control<QLabel>(own.get(), "TitleBar");
+        QCOMPARE(bar->text(), QStringLiteral("Rulvane v1.0"));
+        QCOMPARE(bar->mapTo(own.get(), QPoint(0, 0)), QPoint(1, 1)); // inside a one-pixel border
+        QCOMPARE(bar->width(), own->width() - 2);
+        QList<QString> buttons;
+        for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+            buttons << button->accessibleName();
+        QCOMPARE(buttons, QList<QString>({QStringLiteral("Minimise"), QStringLiteral("Close")}));
+
+        auto *menuBar = own->findChild<QMenuBar *>();
+        QVERIFY(menuBar->mapTo(own.get(), QPoint(0, 0)).y() >= bar->geometry().bottom());
+        QCOMPARE(own->centralWidget()->size(), QSize(twips(6285), twips(5340)));
+        QCOMPARE(own->size(), QSize(twips(6285) + 2, 1 + bar->height() + menuBar->height() + twips(5340) + 1));
+        QCOMPARE(own->minimumSize(), own->maximumSize());
+
+        // A double click on the title bar leaves the window as it is.
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
+        QCOMPARE(own->windowState(), Qt::WindowNoState);
+
+        QPointer<MainWindow> closing = own.release();
+        QTest::mouseClick(control<QAbstractButton>(closing.data(), "TitleBarClose"), Qt::LeftButton);
+        QTRY_VERIFY(closing.isNull()); // closed, and so deleted
     }
 
     void menusHaveNoMnemonics()

@@ -237,6 +237,10 @@ def splash_checks(d, program):
     wait_for(lambda: splash in d.active(), 3, "the splash to be the active window")
     check(d.frame_extents(splash) == (0, 0, 0, 0), "the splash has a frame: %s" % (d.frame_extents(splash),))
     check(not d.on_taskbar(splash), "the splash has a taskbar entry")
+    # Not every task manager reads the window type: the state says it.
+    states = d.prop(splash, "_NET_WM_STATE")
+    check("_NET_WM_STATE_SKIP_TASKBAR" in states and "_NET_WM_STATE_SKIP_PAGER" in states,
+          "the splash does not skip taskbars and pagers: %r" % states)
     check(centred(d.frame_rect(splash)), "the splash is not centred: %s" % (d.frame_rect(splash),))
     return splash
 
@@ -262,6 +266,8 @@ def run_keyboard_and_menus(d, program):
     sizes = re.findall(r"(?:minimum|maximum) size: (\d+ by \d+)", hints)
     check(len(sizes) == 2 and sizes[0] == sizes[1], "the main window can be resized: %s" % hints)
     check("Icon (32 x 32)" in d.prop_text(main, "_NET_WM_ICON"), "the main window has no 32-pixel icon")
+    desktop_file = d.prop(main, "_KDE_NET_WM_DESKTOP_FILE")
+    check(desktop_file == '"org.rulvane.rulvane"', "the main window names %s as its launcher" % (desktop_file or "none"))
     wait_for(lambda: centred(d.frame_rect(main)), 3,
              "the main window to be centred, frame included (at %s)" % (d.frame_rect(main),))
     d.screenshot(d.wm + "-main")
@@ -306,6 +312,29 @@ def run_click_and_close(d, program):
     program.ends_with(0, 5, "closing the main window with Alt+F4")
 
 
+def run_close_main_under_about(d, program):
+    """Main closed by the window manager while About is open; Enter on About ends."""
+    program.splash()
+    d.key("Return")
+    main = program.main()
+    wait_for(lambda: main in d.active(), 3, "the main window to be active")
+    about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
+    wait_for(lambda: about in d.active(), 3, "the About window to be active")
+    # Main's menu bar, right of its menus, is clear of About in the middle
+    # of the screen: a click there makes Main active, and Alt+F4 closes it.
+    x, y, w, _ = d.client_rect(main)
+    d.click(x + w - 40, y + 10)
+    wait_for(lambda: main in d.active(), 3, "a click to make the main window active")
+    d.key("alt+F4")
+    wait_for(lambda: main not in d.windows(program.proc.pid), 3, "Alt+F4 to close the main window")
+    time.sleep(1.0)
+    check(program.proc.poll() is None, "the program ended when Main closed under About")
+    check(about in d.windows(program.proc.pid), "the About window closed with Main")
+    wait_for(lambda: about in d.active(), 3, "the About window to be active once Main closed")
+    d.key("Return")
+    program.ends_with(0, 5, "Enter on About, with Main closed")
+
+
 def run_quit_shortcut(d, program):
     """Ctrl+Q quits from the main window."""
     program.splash()
@@ -339,7 +368,7 @@ def main():
     failures = []
     for wm in wms:
         scratch = tempfile.mkdtemp(prefix="rulvane-desktop-%s-" % wm)
-        for run in (run_keyboard_and_menus, run_click_and_close, run_quit_shortcut):
+        for run in (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut):
             # A window manager on a loaded machine can drop one input event
             # now and then; a run counts as failed only when its second try
             # fails too, and the first failure is still printed.

@@ -183,7 +183,10 @@ class Compositor:
         return os.path.join(self.runtime, "wayland-rulvane")
 
     def program_env(self, log_path):
-        env = dict(self.env, WAYLAND_DISPLAY=self.socket(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
+        # A runtime folder of the program's own: sway's belongs to its user.
+        runtime = tempfile.mkdtemp(prefix="program-runtime-", dir=self.scratch)
+        env = dict(self.env, WAYLAND_DISPLAY=self.socket(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1",
+                   XDG_RUNTIME_DIR=runtime)
         env.pop("DISPLAY")  # natively on Wayland, never through Xwayland
         return env
 
@@ -278,7 +281,7 @@ class Weston(Compositor):
         with open(ini, "w") as out:
             out.write("[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n"
                       "background-color=0xff204060\n[input-method]\npath=\n")
-        self.spawn(["weston", "--backend=x11-backend.so", "--width=%d" % OUTPUT[0], "--height=%d" % OUTPUT[1],
+        self.spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--width=%d" % OUTPUT[0], "--height=%d" % OUTPUT[1],
                     "--socket=wayland-rulvane", "--config=" + ini])
 
     def try_to_maximise(self, main_bar):
@@ -311,6 +314,7 @@ class KWin(Compositor):
         # The packaged binary carries a file capability that a container
         # may refuse to run; KWin runs only from its own path, so a copy
         # without the capability stands in for it in a mount namespace.
+        self.env["KWIN_COMPOSE"] = "Q"  # drawn by QPainter: no OpenGL on a software renderer
         copy = os.path.join(self.scratch, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", copy)
         self.spawn(["unshare", "--mount", "sh", "-c",
@@ -430,6 +434,23 @@ def main_checks(c, program):
     return main
 
 
+def open_about(c, program, what):
+    """Help, About by the keyboard: F10 opens Menu; Esc closes its popup and
+    leaves the menu bar active, Right moves to Help and Down opens it. (With
+    Right straight from one open popup to the next, KWin ends the new
+    popup's grab at once.)"""
+    def popup_on(key, what):
+        popups = program.log.read() and program.log.popups
+        c.key(key)
+        wait_for(lambda: program.log.read() and program.log.popups > popups, 3, what)
+        time.sleep(0.3)
+    popup_on("F10", what)
+    c.key("Escape", "Right")
+    popup_on("Down", "Down to open the Help menu")
+    c.key("Return")
+    program.wait_shown(ABOUT, 3)
+
+
 def run_keys_and_about(c, program):
     """Keys on the splash; Main, no maximise; About, its caption, and Main closed under it."""
     splash_checks(c, program)
@@ -453,22 +474,15 @@ def run_keys_and_about(c, program):
         view = [v for v in c.tree() if v.get("name") == MAIN][0]
         check(view["type"] == "floating_con", "sway tiles Main, so it can be resized")
 
-    popups = program.log.popups
-    c.key("F10")
-    wait_for(lambda: program.log.read() and program.log.popups > popups, 3, "F10 to open the menu")
-    c.key("Right", "Return")
-    about = program.wait_shown(ABOUT, 3)
+    open_about(c, program, "F10 to open the menu")
+    about = program.log.shown(ABOUT)
     check(about["parent"] == MAIN, "About is not a child of Main (its parent: %r)" % about["parent"])
     program.wait_focus(ABOUT)
     bar = bar_of_width(c, 384)
     c.key("Escape")
     wait_for(lambda: not program.log.shown(ABOUT), 3, "Esc to close About")
     program.wait_focus(MAIN)  # with no click
-    popups = program.log.popups
-    c.key("F10")
-    wait_for(lambda: program.log.read() and program.log.popups > popups, 3, "F10 to open the menu after About")
-    c.key("Right", "Return")
-    program.wait_shown(ABOUT, 3)
+    open_about(c, program, "F10 to open the menu after About")
     program.wait_focus(ABOUT)
 
     # Its caption moves it: to a corner away from Main's middle and title bar.
