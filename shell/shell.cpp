@@ -8,6 +8,7 @@
 #include "shell/appinfo.h"
 #include "shell/splashwindow.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -67,6 +68,7 @@ AboutWindow *Shell::about() const
 void Shell::start()
 {
     splash_ = new SplashWindow;
+    nameLauncher(splash_);
     connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
     splash_->show();
     // Keys dismiss only while the splash is the active window, and no
@@ -88,6 +90,7 @@ void Shell::DismissSplash()
 
     if (!main_) {
         main_ = new MainWindow;
+        nameLauncher(main_);
         connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
         connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
         main_->installEventFilter(this);
@@ -106,6 +109,7 @@ void Shell::openAbout()
 {
     if (!about_) {
         about_ = new AboutWindow;
+        nameLauncher(about_);
         connect(about_, &QObject::destroyed, this, [this] {
             about_.clear();
             endIfNoWindowIsOpen();
@@ -129,11 +133,14 @@ void Shell::openAbout()
 }
 
 // A window whose transient parent goes is closed with it on Wayland; About
-// outlives Main, so it lets go of Main before Main's native window goes.
+// outlives Main, so it lets go of Main before Main's native window goes,
+// and takes the focus that no window manager is bound to give it.
 bool Shell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == main_ && event->type() == QEvent::Close && about_ && about_->windowHandle())
+    if (watched == main_ && event->type() == QEvent::Close && about_ && about_->windowHandle()) {
         about_->windowHandle()->setTransientParent(nullptr);
+        about_->activateWindow();
+    }
     return QObject::eventFilter(watched, event);
 }
 

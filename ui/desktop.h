@@ -14,6 +14,10 @@ namespace rulvane {
 // Keeps a window that is not shown yet off taskbars and pagers (X11).
 void keepOffTaskbar(QWidget *window);
 
+// Names the program's launcher on a window that is not shown yet, so that
+// task managers match the two (X11; the toolkit does it on Wayland).
+void nameLauncher(QWidget *window);
+
 // Whether the window system draws title bars for the program's windows.
 // Only a Wayland compositor without server-side decorations leaves them to
 // the program; the toolkit's own then offers a maximise button on every

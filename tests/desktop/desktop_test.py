@@ -15,10 +15,9 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from waiting import Failure, check, start_xvfb, wait_for
+from waiting import Failure, check, run_on_each, start_xvfb, wait_for
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -142,6 +141,7 @@ class Desktop:
 
     def client_rect(self, window):
         info = self.run("xwininfo", "-id", str(window))
+        check("Absolute upper-left X" in info, "the window 0x%x has gone" % window)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
         return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
@@ -292,7 +292,8 @@ def run_keyboard_and_menus(d, program):
     wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
 
     wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
-    program.choose(main, "Menu", "Quit", lambda: program.proc.poll() is not None)
+    # The choice took once Main is gone; the program must then be over.
+    program.choose(main, "Menu", "Quit", lambda: main not in d.windows(program.proc.pid))
     program.ends_with(0, 5, "Menu, Quit")
 
 
@@ -345,45 +346,11 @@ def run_quit_shortcut(d, program):
     program.ends_with(0, 5, "Ctrl+Q")
 
 
-def try_run(run, wm, scratch, binary):
-    """One run on a desktop of its own: None, or what failed."""
-    desktop = program = None
-    try:
-        desktop = Desktop(wm, scratch)
-        program = Program(desktop, binary)
-        run(desktop, program)
-        return None
-    except Failure as failure:
-        return str(failure)
-    finally:
-        if program:
-            program.stop()
-        if desktop:
-            desktop.close()
-
-
 def main():
     binary = os.path.abspath(sys.argv[1])
-    wms = sys.argv[2:] or list(WINDOW_MANAGERS)
-    failures = []
-    for wm in wms:
-        scratch = tempfile.mkdtemp(prefix="rulvane-desktop-%s-" % wm)
-        for run in (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut):
-            # A window manager on a loaded machine can drop one input event
-            # now and then; a run counts as failed only when its second try
-            # fails too, and the first failure is still printed.
-            for attempt in (1, 2):
-                failure = try_run(run, wm, scratch, binary)
-                if failure is None:
-                    print("PASS %s: %s" % (wm, run.__doc__))
-                    break
-                print("%s %s: %s (logs in %s)" % ("RETRY" if attempt == 1 else "FAIL", wm, failure, scratch))
-            else:
-                failures.append("%s: %s" % (wm, failure))
-    if failures:
-        print("%d failed:\n  %s" % (len(failures), "\n  ".join(failures)))
-        return 1
-    return 0
+    runs = (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut)
+    return run_on_each(sys.argv[2:] or list(WINDOW_MANAGERS), runs, Desktop, lambda d: Program(d, binary),
+                       "rulvane-desktop-")
 
 
 if __name__ == "__main__":

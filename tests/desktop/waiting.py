@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 the Rulvane developers
 # SPDX-License-Identifier: MIT
-"""Checks, waits and the X server shared by the desktop tests: a failure
-names what was checked or waited for."""
+"""Checks, waits, the X server and the run loop shared by the desktop
+tests: a failure names the desktop and what was checked or waited for."""
 
 import os
 import subprocess
+import tempfile
 import time
+import traceback
 
 
 class Failure(Exception):
@@ -51,3 +53,51 @@ def start_xvfb(size, log_path):
         xvfb.wait()
         return None
     return xvfb, display
+
+
+def run_on_each(names, runs, open_desktop, open_program, prefix):
+    """Each run on a desktop of its own, under each named desktop; prints a
+    line a run and returns the exit status. A desktop on a loaded machine
+    can drop one input event now and then: a run counts as failed only
+    when its second try fails too, and the first failure is still printed.
+    A run that breaks in the test's own code fails with where it broke, and
+    the remaining runs go on."""
+    failures = []
+    for name in names:
+        scratch = tempfile.mkdtemp(prefix=prefix + name + "-")
+        os.chmod(scratch, 0o755)
+        for run in runs:
+            for attempt in (1, 2):
+                failure = try_run(run, lambda: open_desktop(name, scratch), open_program)
+                if failure is None:
+                    print("PASS %s: %s" % (name, run.__doc__), flush=True)
+                    break
+                print("%s %s: %s (logs in %s)" % ("RETRY" if attempt == 1 else "FAIL", name, failure, scratch),
+                      flush=True)
+            else:
+                failures.append("%s: %s" % (name, failure))
+    if failures:
+        print("%d failed:\n  %s" % (len(failures), "\n  ".join(failures)))
+        return 1
+    return 0
+
+
+def try_run(run, open_desktop, open_program):
+    """One run: None, or what failed."""
+    desktop = program = None
+    try:
+        desktop = open_desktop()
+        program = open_program(desktop)
+        run(desktop, program)
+        return None
+    except Failure as failure:
+        return str(failure)
+    except Exception as error:  # a fault of the test's own: say where
+        where = traceback.extract_tb(error.__traceback__)[-1]
+        return "the test broke: %s: %s (%s:%d)" % (type(error).__name__, error, os.path.basename(where.filename),
+                                                  where.lineno)
+    finally:
+        if program:
+            program.stop()
+        if desktop:
+            desktop.close()

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from waiting import Failure, check, start_xvfb, wait_for
+from waiting import Failure, check, run_on_each, start_xvfb, wait_for
 
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
@@ -71,10 +71,13 @@ class ProtocolLog:
             elif interface == "xdg_surface" and message == "get_toplevel":
                 new = re.search(r"@(\d+)", args).group(1)
                 toplevel = dict(title=None, app_id=None, min=None, max=None, parent=None, destroyed=False,
-                                maximise=0, minimise=0)
+                                maximise=0, minimise=0, decorated=False)
                 toplevels.append(toplevel)
                 by_toplevel[new] = toplevel
                 toplevel_of_surface[surface_of.get(number)] = toplevel
+            elif interface == "zxdg_decoration_manager_v1" and message == "get_toplevel_decoration":
+                # A server-side title bar is asked for this window.
+                by_toplevel[re.findall(r"@(\d+)", args)[1]]["decorated"] = True
             elif interface == "xdg_surface" and message == "get_popup":
                 self.popups += 1
             elif interface == "xdg_toplevel" and number in by_toplevel:
@@ -422,6 +425,7 @@ def splash_checks(c, program):
     check(len(boxes) == 1 and boxes[0][2:] == SPLASH_SIZE,
           "the splash is not drawn at %dx%d with no title bar or frame: %s" % (SPLASH_SIZE + (boxes,)))
     check(splash["app_id"] == APP_ID, "the splash's app id is %r" % splash["app_id"])
+    check(not splash["decorated"], "the splash asks the compositor for a title bar")
     program.wait_focus(SPLASH)
     return boxes[0]
 
@@ -477,6 +481,7 @@ def run_keys_and_about(c, program):
     open_about(c, program, "F10 to open the menu")
     about = program.log.shown(ABOUT)
     check(about["parent"] == MAIN, "About is not a child of Main (its parent: %r)" % about["parent"])
+    check(not about["decorated"], "About asks the compositor for a title bar")
     program.wait_focus(ABOUT)
     bar = bar_of_width(c, 384)
     c.key("Escape")
@@ -550,45 +555,11 @@ def run_minimise(c, program):
     program.check_quiet()
 
 
-def try_run(run, name, scratch, binary):
-    compositor = program = None
-    try:
-        compositor = COMPOSITORS[name](scratch)
-        program = Program(compositor, binary)
-        run(compositor, program)
-        return None
-    except Failure as failure:
-        return str(failure)
-    finally:
-        if program:
-            program.stop()
-        if compositor:
-            compositor.close()
-
-
 def main():
     binary = os.path.abspath(sys.argv[1])
-    names = sys.argv[2:] or list(COMPOSITORS)
-    failures = []
-    for name in names:
-        scratch = tempfile.mkdtemp(prefix="rulvane-wayland-%s-" % name)
-        os.chmod(scratch, 0o755)
-        for run in (run_keys_and_about, run_click_and_quit, run_minimise):
-            # A compositor on a loaded machine can drop one input event now
-            # and then; a run fails only when its second try fails too.
-            for attempt in (1, 2):
-                failure = try_run(run, name, scratch, binary)
-                if failure is None:
-                    print("PASS %s: %s" % (name, run.__doc__), flush=True)
-                    break
-                print("%s %s: %s (logs in %s)" % ("RETRY" if attempt == 1 else "FAIL", name, failure, scratch),
-                      flush=True)
-            else:
-                failures.append("%s: %s" % (name, failure))
-    if failures:
-        print("%d failed:\n  %s" % (len(failures), "\n  ".join(failures)))
-        return 1
-    return 0
+    runs = (run_keys_and_about, run_click_and_quit, run_minimise)
+    return run_on_each(sys.argv[2:] or list(COMPOSITORS), runs, lambda name, scratch: COMPOSITORS[name](scratch),
+                       lambda c: Program(c, binary), "rulvane-wayland-")
 
 
 if __name__ == "__main__":
