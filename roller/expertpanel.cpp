@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -76,12 +78,19 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     modifierLabel->setWordWrap(true);
     modifier_ = addBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
 
-    // Each box is named by its label, for screen readers.
-    for (auto [label, box, name] : {std::tuple{diceLabel, numOfDice_, "How many dice"},
-                                    std::tuple{sidesLabel, diceSize_, "How many sides"},
-                                    std::tuple{modifierLabel, modifier_, "Modifier, plus or minus"}}) {
+    // Each box is named by its label, for screen readers. A box holds only
+    // so much: what is typed or pasted past that is not taken, and the user
+    // hears of it.
+    for (auto [label, box, spoken, named] :
+         {std::tuple{diceLabel, numOfDice_, "How many dice", "How Many Dice?"},
+          std::tuple{sidesLabel, diceSize_, "How many sides", "How Many Sides?"},
+          std::tuple{modifierLabel, modifier_, "Modifier, plus or minus", "Modifier"}}) {
         label->setBuddy(box);
-        box->setAccessibleName(QString::fromLatin1(name));
+        box->setAccessibleName(QString::fromLatin1(spoken));
+        const QString message = QStringLiteral("The box \"%1\" holds at most %2 characters, so the end of what "
+                                               "was typed or pasted was left out.")
+                                    .arg(QString::fromLatin1(named), QLocale::c().toString(box->lineEdit()->maxLength()));
+        connect(box->lineEdit(), &QLineEdit::inputRejected, this, [this, message] { warn("BoxFull", message); });
     }
 
     QPushButton *roll = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
@@ -163,9 +172,15 @@ void ExpertPanel::roll()
     describeResult();
     if (outcome.result)
         return;
-    auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                    QString::fromStdString(outcome.error), QMessageBox::Ok, this);
-    message->setObjectName(QStringLiteral("RollError"));
+    warn("RollError", QString::fromStdString(outcome.error));
+}
+
+// A message over the panel that leaves it as it was.
+void ExpertPanel::warn(const char *name, const QString &text)
+{
+    auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                                    QMessageBox::Ok, this);
+    message->setObjectName(QString::fromLatin1(name));
     // The toolkit's own warning exists only at 32 pixels and blurs on a
     // denser screen; this one is drawn for the screen it shows on.
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, message);

@@ -27,6 +27,7 @@ private:
     void roll();
     void describeResult();
     void placeResult();
+    void warn(const char *name, const QString &text);
 
     QComboBox *numOfDice_;
     QComboBox *diceSize_;

@@ -77,7 +77,7 @@ std::optional<std::string> readingError(const BoxWords &box, std::string_view te
     case NumberReading::Status::NotANumber:
         return noun + ", " + quoted(text) + ", is not a number. " + box.advice;
     case NumberReading::Status::TooLarge:
-        return noun + ", " + quoted(text) + ", is too large to roll with.";
+        return noun + ", " + quoted(text) + ", is too large to roll with. " + box.advice;
     }
     return std::nullopt;
 }

@@ -19,30 +19,44 @@ QTextOption wrapping(Qt::Alignment alignment)
     return option;
 }
 
-// Lays the text out in lines of the given width; returns the height used.
-qreal layOut(QTextLayout &layout, qreal width)
+int linesMade = 0;
+
+// The most characters a label of this size can show in this face: every
+// character is at least a pixel wide, on the lines that fit and one more.
+// Only that much of a text is ever laid out, however long the text.
+qsizetype mostShown(const QFont &face, const QSize &size)
+{
+    const int lines = int(size.height() / QFontMetricsF(face).lineSpacing()) + 2;
+    return qsizetype(lines) * (size.width() + 1);
+}
+
+// Lays out the lines that stand wholly inside the size, and no more;
+// says whether they hold all of the layout's text, none of it wider than
+// the label.
+bool layOutVisible(QTextLayout &layout, const QSize &size)
 {
     qreal height = 0;
+    bool whole = true;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        ++linesMade;
+        line.setLineWidth(size.width());
+        if (height + line.height() > size.height() || line.naturalTextWidth() > size.width()) {
+            whole = false; // a line that does not show, or a character wider than the label
+            break;
+        }
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
     layout.endLayout();
-    return height;
+    return whole;
 }
 
 bool fits(const QString &text, const QFont &font, const QTextOption &option, const QSize &size)
 {
     QTextLayout layout(text, font);
     layout.setTextOption(option);
-    const qreal height = layOut(layout, size.width());
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        if (layout.lineAt(i).naturalTextWidth() > size.width())
-            return false; // a single character wider than the label
-    }
-    return height <= size.height();
+    return layOutVisible(layout, size);
 }
 
 } // namespace
@@ -60,18 +74,19 @@ FittingLabel::Fit FittingLabel::fitFor(const QSize &size) const
         return lastFit_->fit;
 
     const QTextOption option = wrapping(alignment());
-    QFont face = font();
-    Fit fit{face, false};
-    for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
-        face.setPointSizeF(points);
-        if (fits(text(), face, option, size)) {
-            fit = {face, true};
-            break;
+    QFont smallest = font();
+    smallest.setPointSizeF(smallestPoints_);
+    Fit fit{smallest, false};
+    // A text longer than the smallest face can show does not fit in any.
+    if (text().size() <= mostShown(smallest, size)) {
+        QFont face = font();
+        for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
+            face.setPointSizeF(points);
+            if (fits(text(), face, option, size)) {
+                fit = {face, true};
+                break;
+            }
         }
-    }
-    if (!fit.whole) {
-        face.setPointSizeF(smallestPoints_);
-        fit.font = face;
     }
     lastFit_ = FitFor{text(), key, size, fit};
     return fit;
@@ -92,6 +107,11 @@ bool FittingLabel::fitsIn(const QSize &size) const
     return fitFor(size).whole;
 }
 
+int FittingLabel::linesLaidOut()
+{
+    return linesMade;
+}
+
 void FittingLabel::paintEvent(QPaintEvent *)
 {
     if (text().isEmpty())
@@ -99,28 +119,30 @@ void FittingLabel::paintEvent(QPaintEvent *)
     const QRect area = contentsRect();
     const Fit fit = fitFor(area.size());
 
-    QTextLayout layout(text(), fit.font);
+    // A text that fits is short already.
+    const QString shown = fit.whole ? text() : text().left(mostShown(fit.font, area.size()));
+    QTextLayout layout(shown, fit.font);
     layout.setTextOption(wrapping(alignment()));
-    layOut(layout, area.width());
+    layOutVisible(layout, area.size());
 
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(fit.font);
-    const QFontMetricsF metrics(fit.font);
-    for (int i = 0; i < layout.lineCount(); ++i) {
+    // Only whole lines are drawn: the last line laid out of a text that
+    // does not fit is the one that did not show. Such a text, too long even
+    // for the smallest face, ends in an ellipsis on the last whole line;
+    // the whole of it is in the tooltip.
+    const int lines = fit.whole ? layout.lineCount() : layout.lineCount() - 1;
+    for (int i = 0; i < lines; ++i) {
         const QTextLine line = layout.lineAt(i);
-        const bool lastShown = i + 1 < layout.lineCount() && line.y() + 2 * line.height() > area.height();
-        if (!lastShown) {
+        if (fit.whole || i + 1 < lines) {
             line.draw(&painter, area.topLeft());
             continue;
         }
-        // Text that cannot fit even in the smallest face ends in an ellipsis
-        // on its last line that shows; the whole of it is in the tooltip.
-        const QString rest = text().mid(line.textStart());
-        const QString elided = metrics.elidedText(rest, Qt::ElideRight, area.width());
+        const QString elided =
+            QFontMetricsF(fit.font).elidedText(shown.mid(line.textStart()), Qt::ElideRight, area.width());
         painter.drawText(QRectF(area.left(), area.top() + line.y(), area.width(), line.height()),
                          int(alignment() & Qt::AlignHorizontal_Mask), elided);
-        break;
     }
 }
 

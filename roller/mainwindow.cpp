@@ -12,7 +12,6 @@
 
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -60,7 +59,10 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     mainMenu->setObjectName(QStringLiteral("MainMenu"));
     QAction *quit = mainMenu->addAction(QStringLiteral("Quit"), this, &MainWindow::quitRequested);
     quit->setObjectName(QStringLiteral("MainMenuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktops' Quit
+    // The desktops' Quit, from every window of the program while this one
+    // lives: About is a window of its own.
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu *helpMenu = menuBar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -90,11 +92,8 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
-    if (!(windowFlags() & Qt::FramelessWindowHint))
-        return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (windowFlags() & Qt::FramelessWindowHint)
+        paintWindowBorder(this);
 }
 
 // Runs once, before the window is first shown.

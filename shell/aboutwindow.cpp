@@ -9,7 +9,6 @@
 #include "ui/titlebar.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -118,9 +117,7 @@ void AboutWindow::done(int result)
 
 void AboutWindow::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintWindowBorder(this);
 }
 
 } // namespace rulvane

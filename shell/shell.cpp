@@ -70,6 +70,13 @@ void Shell::start()
     splash_ = new SplashWindow;
     nameLauncher(splash_);
     connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
+    // Closed by the window manager, the splash goes with its timer, and
+    // with it the program's last window.
+    splash_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(splash_, &QObject::destroyed, this, [this] {
+        splash_.clear();
+        endIfNoWindowIsOpen();
+    });
     splash_->show();
     // Keys dismiss only while the splash is the active window, and no
     // window manager activates a new window of this kind on its own.

@@ -131,6 +131,27 @@ private slots:
         }
     }
 
+    // A one-pixel border in the palette's shadow colour, its every side
+    // inside the window: first and last rows and columns alike.
+    void hasItsBorderOnItsEdges()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        const QImage drawn = about->grab().toImage();
+        const QRgb shadow = qRgb(118, 118, 118); // the default palette's shadow
+        QCOMPARE(about->palette().color(QPalette::Shadow).rgb(), shadow);
+        const int ratio = qRound(drawn.devicePixelRatio());
+        const int right = drawn.width() - 1;
+        const int bottom = drawn.height() - 1;
+        for (const QPoint at : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                QPoint(right / 2, bottom), QPoint(right, bottom)})
+            QCOMPARE(drawn.pixel(at), shadow);
+        // Just inside the border on the right and at the bottom, the client
+        // area's colour, not the border's.
+        QVERIFY(drawn.pixel(right - ratio, bottom / 2) != shadow);
+        QVERIFY(drawn.pixel(right / 2, bottom - ratio) != shadow);
+    }
+
     // Enter then presses OK (below).
     void okHasTheFocus()
     {

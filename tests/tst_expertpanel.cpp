@@ -6,8 +6,11 @@
 #include "ui/controls.h"
 #include "testing.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -349,6 +352,13 @@ private slots:
                                 .arg(result->width()).arg(result->height())));
         QVERIFY(result->showsAllText());
 
+        // The same again: a second long total is placed as the first was,
+        // whatever box the first left it in.
+        const QRect placed = frame->geometry();
+        roll();
+        QCOMPARE(frame->geometry(), placed);
+        QVERIFY(result->showsAllText());
+
         // Cleared, the result goes back to its own box.
         QTest::mouseClick(button("ClearExpert"), Qt::LeftButton);
         QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89));
@@ -373,6 +383,70 @@ private slots:
                  qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
                                 .arg(echo->width()).arg(echo->height())));
         QVERIFY(echo->showsAllText());
+    }
+
+    // An echo too long for its box even in the smallest face is drawn in
+    // that face, in whole lines only, the last of them ending in an
+    // ellipsis; the label keeps the whole text.
+    void overlongEchoEndsInAnEllipsisOnItsLastWholeLine()
+    {
+        type("NumOfDice", QString(60, '1'));
+        type("DiceSize", QString(60, '2'));
+        type("Modifier", "+" + QString(60, '3'));
+        roll();
+        auto *echo = qobject_cast<FittingLabel *>(label("CalcBox"));
+        QCOMPARE(echo->text(), QString(60, '1') + "d" + QString(60, '2') + ", Modifier: +" + QString(60, '3'));
+        QVERIFY(!echo->showsAllText());
+        QCOMPARE(echo->shownFont().pointSizeF(), 7.0);
+
+        // Ink only above the end of the last line that shows whole.
+        const QImage drawn = echo->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        const qreal lineHeight = QFontMetricsF(echo->shownFont()).height();
+        const int wholeLines = int(echo->height() / lineHeight);
+        int lowestInk = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qGray(drawn.pixel(x, y)) < 128)
+                    lowestInk = y;
+        QVERIFY(lowestInk >= 0);
+        // (Scaled, glyphs snap to device pixels: a pixel of slack.)
+        QVERIFY2(lowestInk / ratio < wholeLines * lineHeight + 1,
+                 qPrintable(QStringLiteral("ink at %1 of %2 whole lines of %3 px").arg(lowestInk / ratio)
+                                .arg(wholeLines).arg(lineHeight)));
+    }
+
+    // The longest texts the boxes take: the roll lays out only the lines its
+    // labels can show, however long the texts.
+    void aRollOnTheLongestTextsLaysOutOnlyWhatShows()
+    {
+        for (const char *name : {"NumOfDice", "DiceSize", "Modifier"})
+            box(name)->setEditText(QString(box(name)->lineEdit()->maxLength() - 1, '0') + '1');
+        const int before = FittingLabel::linesLaidOut();
+        roll();
+        label("CalcBox")->repaint();
+        label("ExpertResult")->repaint();
+        const int lines = FittingLabel::linesLaidOut() - before;
+        // Each of six sizes tried takes at most the few lines that fit.
+        QVERIFY2(lines < 200, qPrintable(QString::number(lines)));
+        QCOMPARE(label("CalcBox")->text().size(), 3 * 32767 + 13);
+    }
+
+    // What does not fit in a box is not dropped without a word.
+    void aPastePastWhatABoxHoldsIsToldOf()
+    {
+        QLineEdit *edit = box("NumOfDice")->lineEdit();
+        QCOMPARE(edit->maxLength(), 32767);
+        QGuiApplication::clipboard()->setText(QString(50000, ' ') + '7' + QString(50000, ' '));
+        edit->setFocus();
+        edit->selectAll();
+        edit->paste();
+        auto *message = main->findChild<QMessageBox *>(QStringLiteral("BoxFull"));
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("The box \"How Many Dice?\" holds at most 32767 characters, so "
+                                                 "the end of what was typed or pasted was left out."));
+        QCOMPARE(edit->text().size(), 32767);
     }
 
     void switchingModesKeepsEverything()

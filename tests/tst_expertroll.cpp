@@ -161,7 +161,8 @@ private slots:
                                          "Type a number to add or take away, such as +2 or -1.";
         QTest::newRow("too many digits") << "2" << "9" + QString(400, '9') << "0"
                                          << "The number of sides, \"" + QString(40, '9')
-                                                + QChar(0x2026) + "\", is too large to roll with.";
+                                                + QChar(0x2026) + "\", is too large to roll with. "
+                                                  "Type how many sides each die has, such as 6 or 20.";
         // Cut between whole characters: twenty full-width digits are
         // shown whole, forty-one are cut after the fortieth.
         QTest::newRow("wide characters") << QString(20, QChar(0xFF11)) << "6" << "+0"
@@ -170,9 +171,9 @@ private slots:
         QTest::newRow("wide characters, cut") << QString(41, QChar(0xFF11)) << "6" << "+0"
                                               << "The number of dice, \"" + QString(40, QChar(0xFF11)) + QChar(0x2026)
                                                      + "\", is not a number. Type how many dice to roll, such as 3.";
-        QTest::newRow("overflow, quoted short") << "1" + QString(200, '0') << "1" + QString(200, '0') << "+0"
+        QTest::newRow("overflow, quoted short") << "1" + QString(200, '0') << "2" + QString(200, '0') << "+0"
                                                 << "The total of \"1" + QString(39, '0') + QChar(0x2026)
-                                                       + "\" dice of \"1" + QString(39, '0') + QChar(0x2026)
+                                                       + "\" dice of \"2" + QString(39, '0') + QChar(0x2026)
                                                        + "\" sides, with a modifier of \"+0\", is too large to compute.";
         QTest::newRow("dice named first") << "x" << "y" << "z"
                                           << "The number of dice, \"x\", is not a number. "

@@ -57,6 +57,25 @@ private slots:
         QCOMPARE(ended->count(), 0);
     }
 
+    // As the window manager's close does it: no main window follows, ever.
+    void closingTheSplashEnds()
+    {
+        QPointer<SplashWindow> splash = shell->splash();
+        QVERIFY(splash->close());
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(ended->count(), 1);
+        QVERIFY(!shell->main());
+    }
+
+    void ctrlQQuitsFromAbout()
+    {
+        dismiss();
+        shell->openAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
+        QTest::keyClick(shell->about(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended->count(), 1);
+    }
+
     void closingMainEnds()
     {
         dismiss();

@@ -97,4 +97,16 @@ void TitleBar::mousePressEvent(QMouseEvent *event)
         window()->windowHandle()->startSystemMove();
 }
 
+// Filled rather than stroked: a stroked one-pixel line falls a device pixel
+// short of the right and bottom edges on a scaled screen.
+void paintWindowBorder(QWidget *window)
+{
+    QPainter painter(window);
+    const QColor shadow = window->palette().color(QPalette::Shadow);
+    const int w = window->width();
+    const int h = window->height();
+    for (const QRect &side : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(side, shadow);
+}
+
 } // namespace rulvane

@@ -21,4 +21,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
+// Paints the one-pixel border of a window that draws its own title bar,
+// on its outermost pixels at any scale; called from its paint event.
+void paintWindowBorder(QWidget *window);
+
 } // namespace rulvane

@@ -177,6 +177,17 @@ class Desktop:
         time.sleep(0.15)
         self.run("xdotool", "click", "1")
 
+    def drag(self, start, end):
+        self.run("xdotool", "mousemove", str(start[0]), str(start[1]))
+        time.sleep(0.15)
+        self.run("xdotool", "mousedown", "1")
+        time.sleep(0.15)
+        for step in range(1, 6):
+            self.run("xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * step // 5),
+                     str(start[1] + (end[1] - start[1]) * step // 5))
+            time.sleep(0.05)
+        self.run("xdotool", "mouseup", "1")
+
     def screenshot(self, name):
         if shutil.which("import"):
             self.run("import", "-window", "root", os.path.join(self.scratch, name + ".png"))
@@ -288,6 +299,11 @@ def run_keyboard_and_menus(d, program):
           "the window manager framed the About window, buttons and all: %s" % (d.frame_extents(about),))
     wait_for(lambda: centred(d.frame_rect(about)), 3, "the About window to be centred")
     wait_for(lambda: about in d.active(), 3, "the About window to be active")
+    # Its own caption moves it, as a title bar would.
+    x, y, w, _ = d.client_rect(about)
+    d.drag((x + w // 2, y + 8), (x + w // 2 + 120, y + 8 + 90))
+    wait_for(lambda: d.client_rect(about)[:2] == (x + 120, y + 90), 3,
+             "a drag on About's caption to move it by 120, 90 (from %s)" % ((x, y),))
     d.key("Escape")
     wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
 
@@ -337,18 +353,29 @@ def run_close_main_under_about(d, program):
 
 
 def run_quit_shortcut(d, program):
-    """Ctrl+Q quits from the main window."""
+    """Ctrl+Q quits from the About window."""
     program.splash()
     d.key("Return")
     main = program.main()
     wait_for(lambda: main in d.active(), 3, "the main window to be active")
+    about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
+    wait_for(lambda: about in d.active(), 3, "the About window to be active")
     d.key("ctrl+q")
-    program.ends_with(0, 5, "Ctrl+Q")
+    program.ends_with(0, 5, "Ctrl+Q on About")
+
+
+def run_close_splash(d, program):
+    """The window manager's close on the splash ends the program, timer and all."""
+    splash = splash_checks(d, program)
+    d.key("alt+F4")
+    program.ends_with(0, 3, "Alt+F4 on the splash")
+    check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "the main window came up")
 
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    runs = (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut)
+    runs = (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut,
+            run_close_splash)
     return run_on_each(sys.argv[2:] or list(WINDOW_MANAGERS), runs, Desktop, lambda d: Program(d, binary),
                        "rulvane-desktop-")
 
