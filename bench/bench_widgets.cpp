@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // The handlers through the real widgets, on the offscreen platform: a
-// preset click until both labels are set, an expert Roll, a mode switch.
+// preset click until both labels are set, an expert Roll as it starts and
+// on the longest texts the boxes take, a mode switch.
 
 #include "roller/mainwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -44,14 +46,36 @@ static void PresetClick(benchmark::State &state)
 }
 BENCHMARK(PresetClick);
 
-static void ExpertRollClick(benchmark::State &state)
+// A Roll until its result and echo are painted, with the boxes as they
+// start ("1", "4", "+0") and with every box at the longest text it takes.
+static void rollAndPaint(benchmark::State &state, const QString &text)
 {
     mainWindow()->ShowExpertMode();
+    for (const char *name : {"NumOfDice", "DiceSize", "Modifier"}) {
+        auto *box = mainWindow()->findChild<QComboBox *>(QString::fromLatin1(name));
+        box->setEditText(text.isEmpty() ? box->itemText(0) : text);
+    }
     QPushButton *roll = button("Roll");
-    for (auto _ : state)
+    auto *result = mainWindow()->findChild<QLabel *>(QStringLiteral("ExpertResult"));
+    auto *echo = mainWindow()->findChild<QLabel *>(QStringLiteral("CalcBox"));
+    for (auto _ : state) {
         roll->click();
+        result->repaint();
+        echo->repaint();
+    }
+}
+
+static void ExpertRollClick(benchmark::State &state)
+{
+    rollAndPaint(state, QString());
 }
 BENCHMARK(ExpertRollClick);
+
+static void ExpertRollClickLongestBoxes(benchmark::State &state)
+{
+    rollAndPaint(state, QString(32766, '0') + '1');
+}
+BENCHMARK(ExpertRollClickLongestBoxes)->Unit(benchmark::kMillisecond);
 
 static void ModeSwitchThereAndBack(benchmark::State &state)
 {
