@@ -144,7 +144,8 @@ void Shell::openAbout()
 // and takes the focus that no window manager is bound to give it.
 bool Shell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == main_ && event->type() == QEvent::Close && about_ && about_->windowHandle()) {
+    // The type first: while Main is being destroyed, main_ is no MainWindow.
+    if (event->type() == QEvent::Close && watched == main_ && about_ && about_->windowHandle()) {
         about_->windowHandle()->setTransientParent(nullptr);
         about_->activateWindow();
     }
