@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace rulvane {
@@ -29,6 +30,20 @@ void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAutoFillBackground(true);
+}
+
+// A palette with every colour its own, so that none follows the desktop's.
+QPalette everyRoleOf(const QPalette &source)
+{
+    QPalette palette;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                palette.setBrush(group, r, source.brush(group, r));
+        }
+    }
+    return palette;
 }
 
 void makeBlack(QLabel *label)
@@ -62,6 +77,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(twips(5730), twips(3555));
+    // Black text reads on the light face the window was laid out on, not on
+    // every palette's: the client area keeps the style's own light colours,
+    // whatever palette the desktop sets, and so the separator its etch.
+    client->setPalette(everyRoleOf(style()->standardPalette()));
+    client->setAutoFillBackground(true);
     frame->addWidget(client);
 
     auto *icon = new QLabel(client);

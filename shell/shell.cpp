@@ -148,6 +148,7 @@ bool Shell::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Close && watched == main_ && about_ && about_->windowHandle()) {
         about_->windowHandle()->setTransientParent(nullptr);
         about_->activateWindow();
+        giveKeyboardFocus(about_);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,19 +4,51 @@
 #include "ui/controls.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
+// The faces live in a static library, so nothing would pull them into the
+// program unless they are initialised by name; outside any namespace, as
+// the toolkit asks.
+static void initFonts()
+{
+    Q_INIT_RESOURCE(fonts);
+}
+
 namespace rulvane {
+
+namespace {
+
+// The windows are laid out for Arial's metrics, which Liberation Sans shares
+// (and Arimo, its other name). A machine with neither, where "Arial" would
+// fall to a wider or taller face and clip, gets the program's own copy of
+// Liberation Sans, loaded only then.
+void carryArialMetrics()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const char *face : {"Arial", "Liberation Sans", "Arimo"}) {
+        if (installed.contains(QString::fromLatin1(face)))
+            return;
+    }
+    initFonts();
+    for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSans-BoldItalic.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+} // namespace
 
 QFont makeFont(const char *family, qreal pointSize, int style)
 {
     // The classic dialog face is rarely installed; draw it with the face
     // that stands in for Arial rather than with the desktop's wide default.
     static const bool substituted = [] {
+        carryArialMetrics();
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         return true;
     }();

@@ -64,6 +64,16 @@ void nameLauncher(QWidget *window)
     xcb_flush(connection);
 }
 
+void giveKeyboardFocus(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window->isVisible())
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
 // The toolkit does not say whether the compositor decorates; the registry
 // does, in one round trip on a connection of our own.
 bool windowSystemDrawsTitleBars()

@@ -18,6 +18,12 @@ void keepOffTaskbar(QWidget *window);
 // task managers match the two (X11; the toolkit does it on Wayland).
 void nameLauncher(QWidget *window);
 
+// Gives a shown window the keyboard at once, as well as asking the window
+// manager to make it active (X11): when the window that had the keyboard
+// is about to go, xfwm4 can mark the new one active and leave the keyboard
+// with none, the program's own answer to it coming too late.
+void giveKeyboardFocus(QWidget *window);
+
 // Whether the window system draws title bars for the program's windows.
 // Only a Wayland compositor without server-side decorations leaves them to
 // the program; the toolkit's own then offers a maximise button on every

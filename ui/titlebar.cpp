@@ -3,6 +3,8 @@
 
 #include "ui/titlebar.h"
 
+#include "ui/contrast.h"
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -37,7 +39,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor sign = palette().color(QPalette::HighlightedText);
+        const QColor sign = captionColours(palette()).text;
         if (underMouse() || isDown()) {
             QColor lit = sign;
             lit.setAlphaF(isDown() ? 0.45 : 0.25);
@@ -67,9 +69,6 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    setBackgroundRole(QPalette::Highlight);
-    setForegroundRole(QPalette::HighlightedText);
-    setAutoFillBackground(true);
     if (buttons == NoButtons)
         return;
 
@@ -87,6 +86,30 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons)
     auto *close = new TitleButton("TitleBarClose", QStringLiteral("Close"), TitleButton::Close, this);
     connect(close, &QAbstractButton::clicked, window, &QWidget::close);
     row->addWidget(close);
+}
+
+// The palette's highlight, darkened (or, under dark text, lightened) until
+// the caption reads on it at 4.5:1: some palettes pair their highlight with
+// a text colour that barely stands out from it.
+CaptionColours captionColours(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::HighlightedText);
+    QColor background = palette.color(QPalette::Highlight);
+    const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
+    const bool lightText = relativeLuminance(rgb(text)) > relativeLuminance(rgb(background));
+    for (int step = 0; step < 40 && contrastRatio(rgb(text), rgb(background)) < 4.5; ++step)
+        background = lightText ? background.darker(108) : background.lighter(108);
+    return {background, text};
+}
+
+void TitleBar::paintEvent(QPaintEvent *)
+{
+    const CaptionColours colours = captionColours(palette());
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.background);
+    painter.setPen(colours.text);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 // A press hands the move to the window system, as a title bar's would; a

@@ -19,7 +19,15 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
+
+// The colours a title bar is drawn in under a palette.
+struct CaptionColours {
+    QColor background;
+    QColor text;
+};
+CaptionColours captionColours(const QPalette &palette);
 
 // Paints the one-pixel border of a window that draws its own title bar,
 // on its outermost pixels at any scale; called from its paint event.

@@ -347,7 +347,10 @@ def run_close_main_under_about(d, program):
     time.sleep(1.0)
     check(program.proc.poll() is None, "the program ended when Main closed under About")
     check(about in d.windows(program.proc.pid), "the About window closed with Main")
-    wait_for(lambda: about in d.active(), 3, "the About window to be active once Main closed")
+    # The keyboard's own focus, not just the window manager's word for it.
+    wait_for(lambda: d.run("xdotool", "getwindowfocus").strip() == str(about), 3,
+             "the keyboard focus on the About window once Main closed")
+    time.sleep(0.3)
     d.key("Return")
     program.ends_with(0, 5, "Enter on About, with Main closed")
 

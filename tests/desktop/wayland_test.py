@@ -28,9 +28,9 @@ from waiting import Failure, check, run_on_each, start_xvfb, wait_for
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
 
-# The title bars that the program draws itself fill this colour, the
-# highlight of the toolkit's default palette.
-HIGHLIGHT = "rgb(48,140,198)"
+# The title bars that the program draws itself fill this colour: the
+# default palette's highlight (48, 140, 198), darkened for white text.
+HIGHLIGHT = "rgb(41,120,170)"
 
 SPLASH, MAIN, ABOUT = "Rulvane", "Rulvane v1.0", "About Rulvane"
 SPLASH_SIZE = (492, 283)
