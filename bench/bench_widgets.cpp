@@ -63,6 +63,10 @@ static void rollAndPaint(benchmark::State &state, const QString &text)
         result->repaint();
         echo->repaint();
     }
+    for (const char *name : {"NumOfDice", "DiceSize", "Modifier"}) {
+        auto *box = mainWindow()->findChild<QComboBox *>(QString::fromLatin1(name));
+        box->setEditText(box->itemText(0)); // as they start, for what runs next
+    }
 }
 
 static void ExpertRollClick(benchmark::State &state)
