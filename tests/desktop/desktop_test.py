@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from waiting import Failure, check, run_on_each, start_xvfb, wait_for
+from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -107,13 +107,7 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
-        for proc in reversed(self.procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
+        stop_processes(self.procs)
 
     def run(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
@@ -198,7 +192,7 @@ def centred(rect, slack=2):
     return abs(x + w / 2 - SCREEN[0] / 2) <= slack and abs(y + h / 2 - SCREEN[1] / 2) <= slack
 
 
-class Program:
+class Program(RunningProgram):
     def __init__(self, desktop, binary):
         self.desktop = desktop
         log = open(os.path.join(desktop.scratch, "rulvane.log"), "a")
@@ -230,17 +224,7 @@ class Program:
                 self.desktop.key("Escape")
         raise Failure("%s, %s by mouse did nothing" % (menu, item))
 
-    def ends_with(self, status, seconds, what):
-        try:
-            code = self.proc.wait(seconds)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program still runs %g s after %s" % (seconds, what))
-        check(code == status, "the program ended with status %d after %s" % (code, what))
 
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
 
 
 def splash_checks(d, program):
@@ -329,14 +313,20 @@ def run_click_and_close(d, program):
     program.ends_with(0, 5, "closing the main window with Alt+F4")
 
 
-def run_close_main_under_about(d, program):
-    """Main closed by the window manager while About is open; Enter on About ends."""
+def about_over_main(d, program):
+    """Past the splash with Return, then Help, About by mouse: (Main, About)."""
     program.splash()
     d.key("Return")
     main = program.main()
     wait_for(lambda: main in d.active(), 3, "the main window to be active")
     about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
     wait_for(lambda: about in d.active(), 3, "the About window to be active")
+    return main, about
+
+
+def run_close_main_under_about(d, program):
+    """Main closed by the window manager while About is open; Enter on About ends."""
+    main, about = about_over_main(d, program)
     # Main's menu bar, right of its menus, is clear of About in the middle
     # of the screen: a click there makes Main active, and Alt+F4 closes it.
     x, y, w, _ = d.client_rect(main)
@@ -357,12 +347,7 @@ def run_close_main_under_about(d, program):
 
 def run_quit_shortcut(d, program):
     """Ctrl+Q quits from the About window."""
-    program.splash()
-    d.key("Return")
-    main = program.main()
-    wait_for(lambda: main in d.active(), 3, "the main window to be active")
-    about = program.choose(main, "Help", "About", lambda: d.window_named(program.proc.pid, "About Rulvane"))
-    wait_for(lambda: about in d.active(), 3, "the About window to be active")
+    about_over_main(d, program)
     d.key("ctrl+q")
     program.ends_with(0, 5, "Ctrl+Q on About")
 

@@ -55,6 +55,34 @@ def start_xvfb(size, log_path):
     return xvfb, display
 
 
+class RunningProgram:
+    """The program under test, as self.proc; how it ends."""
+
+    def ends_with(self, status, seconds, what):
+        try:
+            code = self.proc.wait(seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs %g s after %s" % (seconds, what))
+        check(code == status, "the program ended with status %d after %s" % (code, what))
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def stop_processes(procs):
+    """Ends each process, the last started first."""
+    for proc in reversed(procs):
+        if proc.poll() is None:
+            proc.terminate()
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
 def run_on_each(names, runs, open_desktop, open_program, prefix):
     """Each run on a desktop of its own, under each named desktop; prints a
     line a run and returns the exit status. A desktop on a loaded machine

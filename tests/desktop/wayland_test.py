@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from waiting import Failure, check, run_on_each, start_xvfb, wait_for
+from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
 
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
@@ -194,14 +194,7 @@ class Compositor:
         return env
 
     def close(self):
-        for proc in reversed(self.procs):
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+        stop_processes(self.procs)
 
     # Real input, through the compositor's window on the X server.
     def xdotool(self, *args):
@@ -375,7 +368,7 @@ class Sway(Compositor):
 COMPOSITORS = {"sway": Sway, "kwin": KWin, "mutter": Mutter, "weston": Weston}
 
 
-class Program:
+class Program(RunningProgram):
     def __init__(self, compositor, binary):
         self.c = compositor
         self.log_path = os.path.join(compositor.scratch, "rulvane-%d.log" % time.monotonic_ns())
@@ -394,12 +387,6 @@ class Program:
         check(self.proc.poll() is None, "the program ended with status %s" % self.proc.poll())
         return True
 
-    def ends_with(self, status, seconds, what):
-        try:
-            code = self.proc.wait(seconds)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program still runs %g s after %s" % (seconds, what))
-        check(code == status, "the program ended with status %d after %s" % (code, what))
 
     def check_quiet(self):
         """No protocol error, and nothing but the protocol log on standard error."""
@@ -407,10 +394,6 @@ class Program:
         check(not self.log.errors, "protocol error: %s" % self.log.errors[:1])
         check(not self.log.messages, "the program wrote to standard error: %s" % self.log.messages[:3])
 
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
 
 
 def bar_of_width(c, width, seconds=3):
