@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -89,7 +88,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
         box->setAccessibleName(QString::fromLatin1(spoken));
         const QString message = QStringLiteral("The box \"%1\" holds at most %2 characters, so the end of what "
                                                "was typed or pasted was left out.")
-                                    .arg(QString::fromLatin1(named), QLocale::c().toString(box->lineEdit()->maxLength()));
+                                    .arg(QString::fromLatin1(named), QString::number(box->lineEdit()->maxLength()));
         connect(box->lineEdit(), &QLineEdit::inputRejected, this, [this, message] { warn("BoxFull", message); });
     }
 

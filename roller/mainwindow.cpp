@@ -18,10 +18,6 @@
 
 namespace rulvane {
 
-namespace {
-constexpr int BorderWidth = 1;
-}
-
 // Asked for together, button hints and no frame give a frame: the toolkit
 // keeps the buttons. A window with its own title bar asks for no frame only.
 MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
@@ -50,7 +46,7 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
         rows->addWidget(titleBar);
         rows->addWidget(menuBar);
         setMenuWidget(top);
-        setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+        setContentsMargins(WindowBorder, WindowBorder, WindowBorder, WindowBorder);
     } else {
         setMenuBar(menuBar);
     }

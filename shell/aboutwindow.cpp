@@ -17,8 +17,6 @@ namespace rulvane {
 
 namespace {
 
-constexpr int BorderWidth = 1;
-
 // One half of the etched separator: a strip of one colour.
 void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour)
 {
@@ -68,7 +66,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setModal(false);
 
     auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    frame->setContentsMargins(WindowBorder, WindowBorder, WindowBorder, WindowBorder);
     frame->setSpacing(0);
     frame->setSizeConstraint(QLayout::SetFixedSize);
     auto *caption = new TitleBar(this, TitleBar::NoButtons);

@@ -15,6 +15,20 @@ namespace rulvane {
 
 namespace {
 
+// The palette's highlight, darkened (or, under dark text, lightened) until
+// the caption, in the palette's highlighted text, reads on it at 4.5:1:
+// some palettes pair the two with too little contrast.
+QColor captionBackground(const QPalette &palette)
+{
+    const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
+    const Rgb text = rgb(palette.color(QPalette::HighlightedText));
+    QColor background = palette.color(QPalette::Highlight);
+    const bool lightText = relativeLuminance(text) > relativeLuminance(rgb(background));
+    for (int step = 0; step < 40 && contrastRatio(text, rgb(background)) < 4.5; ++step)
+        background = lightText ? background.darker(108) : background.lighter(108);
+    return background;
+}
+
 // A title-bar button: its sign drawn in the caption's colour, lit while
 // the pointer is over it.
 class TitleButton : public QAbstractButton
@@ -39,7 +53,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor sign = captionColours(palette()).text;
+        const QColor sign = palette().color(QPalette::HighlightedText);
         if (underMouse() || isDown()) {
             QColor lit = sign;
             lit.setAlphaF(isDown() ? 0.45 : 0.25);
@@ -88,26 +102,11 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons)
     row->addWidget(close);
 }
 
-// The palette's highlight, darkened (or, under dark text, lightened) until
-// the caption reads on it at 4.5:1: some palettes pair their highlight with
-// a text colour that barely stands out from it.
-CaptionColours captionColours(const QPalette &palette)
-{
-    const QColor text = palette.color(QPalette::HighlightedText);
-    QColor background = palette.color(QPalette::Highlight);
-    const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
-    const bool lightText = relativeLuminance(rgb(text)) > relativeLuminance(rgb(background));
-    for (int step = 0; step < 40 && contrastRatio(rgb(text), rgb(background)) < 4.5; ++step)
-        background = lightText ? background.darker(108) : background.lighter(108);
-    return {background, text};
-}
-
 void TitleBar::paintEvent(QPaintEvent *)
 {
-    const CaptionColours colours = captionColours(palette());
     QPainter painter(this);
-    painter.fillRect(rect(), colours.background);
-    painter.setPen(colours.text);
+    painter.fillRect(rect(), captionBackground(palette()));
+    painter.setPen(palette().color(QPalette::HighlightedText));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -22,15 +22,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The colours a title bar is drawn in under a palette.
-struct CaptionColours {
-    QColor background;
-    QColor text;
-};
-CaptionColours captionColours(const QPalette &palette);
 
-// Paints the one-pixel border of a window that draws its own title bar,
-// on its outermost pixels at any scale; called from its paint event.
+// The border of a window that draws its own title bar, in pixels: its
+// layout keeps this much free at each edge for paintWindowBorder.
+constexpr int WindowBorder = 1;
+
+// Paints that border on the window's outermost pixels at any scale;
+// called from its paint event.
 void paintWindowBorder(QWidget *window);
 
 } // namespace rulvane

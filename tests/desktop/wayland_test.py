@@ -185,7 +185,7 @@ class Compositor:
     def socket(self):
         return os.path.join(self.runtime, "wayland-rulvane")
 
-    def program_env(self, log_path):
+    def program_env(self):
         # A runtime folder of the program's own: sway's belongs to its user.
         runtime = tempfile.mkdtemp(prefix="program-runtime-", dir=self.scratch)
         env = dict(self.env, WAYLAND_DISPLAY=self.socket(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1",
@@ -372,7 +372,7 @@ class Program(RunningProgram):
     def __init__(self, compositor, binary):
         self.c = compositor
         self.log_path = os.path.join(compositor.scratch, "rulvane-%d.log" % time.monotonic_ns())
-        self.proc = subprocess.Popen([binary], env=compositor.program_env(self.log_path),
+        self.proc = subprocess.Popen([binary], env=compositor.program_env(),
                                      stdout=open(self.log_path, "w"), stderr=subprocess.STDOUT)
         self.log = ProtocolLog(self.log_path)
 
