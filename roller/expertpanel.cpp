@@ -7,6 +7,7 @@
 #include "roller/fittinglabel.h"
 #include "roller/panelfonts.h"
 #include "roller/rangeroll.h"
+#include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 
@@ -111,6 +112,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
         calcBox_->setText(QString());
         placeResult();
         describeResult();
+        announcer_->announce(QStringLiteral("Results cleared"));
     });
 
     switchToSimple_ = addButton(this, "SwitchToSimple", QStringLiteral("Switch To Simple Mode"),
@@ -118,6 +120,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
 
     setTabChain({numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_});
 
+    announcer_ = new Announcer(this);
     describeResult();
 }
 
@@ -169,13 +172,22 @@ void ExpertPanel::roll()
     result_->setText(outcome.result ? QString::fromStdString(*outcome.result) : QString());
     placeResult();
     describeResult();
-    if (outcome.result)
+    if (outcome.result) {
+        announcer_->announce(result_->accessibleName());
         return;
-    warn("RollError", QString::fromStdString(outcome.error));
+    }
+    // Once the message is read, the box it named is ready for the fix.
+    QComboBox *box = outcome.errorBox == ExpertBox::Sides      ? diceSize_
+                     : outcome.errorBox == ExpertBox::Modifier ? modifier_
+                                                               : numOfDice_;
+    connect(warn("RollError", QString::fromStdString(outcome.error)), &QDialog::finished, box, [box] {
+        box->setFocus(Qt::OtherFocusReason);
+        box->lineEdit()->selectAll();
+    });
 }
 
 // A message over the panel that leaves it as it was.
-void ExpertPanel::warn(const char *name, const QString &text)
+QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
 {
     auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                                     QMessageBox::Ok, this);
@@ -186,6 +198,7 @@ void ExpertPanel::warn(const char *name, const QString &text)
     message->setIconPixmap(WarningPixmap(side, devicePixelRatio()));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
+    return message;
 }
 
 } // namespace rulvane

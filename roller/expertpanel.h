@@ -6,10 +6,12 @@
 #include <QGroupBox>
 
 class QComboBox;
+class QMessageBox;
 class QPushButton;
 
 namespace rulvane {
 
+class Announcer;
 class FittingLabel;
 
 // Any number of dice of any size with a modifier: three editable lists,
@@ -27,7 +29,7 @@ private:
     void roll();
     void describeResult();
     void placeResult();
-    void warn(const char *name, const QString &text);
+    QMessageBox *warn(const char *name, const QString &text);
 
     QComboBox *numOfDice_;
     QComboBox *diceSize_;
@@ -36,6 +38,7 @@ private:
     FittingLabel *result_;
     FittingLabel *calcBox_;
     QPushButton *switchToSimple_;
+    Announcer *announcer_;
 };
 
 } // namespace rulvane

@@ -136,10 +136,11 @@ ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::str
     const NumberReading n = ReadNumber(dice);
     const NumberReading s = ReadNumber(sides);
     const NumberReading m = ReadNumber(modifier);
-    for (const auto &[box, text, reading] : {std::tuple{DiceWords, dice, n}, std::tuple{SidesWords, sides, s},
-                                            std::tuple{ModifierWords, modifier, m}}) {
-        if (auto error = readingError(box, text, reading.status))
-            return {std::nullopt, *error};
+    for (const auto &[box, words, text, reading] :
+         {std::tuple{ExpertBox::Dice, DiceWords, dice, n}, std::tuple{ExpertBox::Sides, SidesWords, sides, s},
+          std::tuple{ExpertBox::Modifier, ModifierWords, modifier, m}}) {
+        if (auto error = readingError(words, text, reading.status))
+            return {std::nullopt, *error, box};
     }
 
     const double v = ExpertTotal(n.value, s.value, m.value, r);

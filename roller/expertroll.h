@@ -28,10 +28,13 @@ double ExpertTotal(double dice, double sides, double modifier, float r);
 
 // One expert roll over the three box texts with the draw r already taken:
 // either the text to show as the result ("0" for totals below zero), or an
-// error that names the box and what it held.
+// error that names the box and what it held, and which box that is (the
+// number of dice for a total too large, the first box of the three).
+enum class ExpertBox { Dice, Sides, Modifier };
 struct ExpertOutcome {
     std::optional<std::string> result;
     std::string error;
+    ExpertBox errorBox = ExpertBox::Dice;
 };
 ExpertOutcome ExpertRoll(std::string_view dice, std::string_view sides, std::string_view modifier, float r);
 

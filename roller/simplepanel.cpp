@@ -6,6 +6,7 @@
 #include "roller/panelfonts.h"
 #include "roller/presets.h"
 #include "roller/rangeroll.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ SimplePanel::SimplePanel(QWidget *parent)
     result_->setFont(resultFont());
     diceType_ = addLabel(this, "DiceType", QString(), twipsRect(120, 4200, 1215, 495), Qt::AlignRight);
     diceType_->setFont(diceTypeFont());
+    announcer_ = new Announcer(this);
 
     for (const DicePreset &preset : DicePresets)
         addPresetButton(preset);
@@ -35,6 +37,7 @@ SimplePanel::SimplePanel(QWidget *parent)
         result_->setText(QString());
         diceType_->setText(QString());
         describeResult();
+        announcer_->announce(QStringLiteral("Results cleared"));
     });
 
     switchToExpert_ = addButton(this, "SwitchToExpert", QStringLiteral("Switch To Expert Mode"),
@@ -54,13 +57,12 @@ SimplePanel::SimplePanel(QWidget *parent)
 void SimplePanel::describeResult()
 {
     const QString total = result_->text();
-    if (total.isEmpty()) {
-        setSpokenName(result_, QStringLiteral("Result: none"));
-        return;
-    }
     QString roll = diceType_->text();
     roll.chop(2); // without " ="
-    setSpokenName(result_, QStringLiteral("Result: %1 from %2").arg(total, roll));
+    setSpokenName(diceType_, roll.isEmpty() ? QStringLiteral("Dice rolled: none")
+                                            : QStringLiteral("Dice rolled: %1").arg(roll));
+    setSpokenName(result_, total.isEmpty() ? QStringLiteral("Result: none")
+                                           : QStringLiteral("Result: %1 from %2").arg(total, roll));
 }
 
 // One button of the family: placed by its count and sides, rolling its range.
@@ -74,6 +76,7 @@ void SimplePanel::addPresetButton(const DicePreset &preset)
         result_->setText(QString::fromStdString(ResultText(total)));
         diceType_->setText(QString::fromStdString(preset.TypeText()));
         describeResult();
+        announcer_->announce(result_->accessibleName());
     });
     button->setAccessibleName(QString::fromStdString(preset.SpokenRoll()));
 }

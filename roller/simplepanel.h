@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace rulvane {
 
+class Announcer;
 struct DicePreset;
 
 // The 35 preset buttons, the result and Clear Results.
@@ -28,6 +29,7 @@ private:
     QLabel *result_;
     QLabel *diceType_;
     QPushButton *switchToExpert_;
+    Announcer *announcer_;
 };
 
 } // namespace rulvane

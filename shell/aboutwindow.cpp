@@ -120,6 +120,8 @@ AboutWindow::AboutWindow(QWidget *parent)
 
     // The load step.
     version->setText(QString::fromStdString(VersionCaption()));
+    // Readers pass over loose labels of fewer than three words.
+    version->setAccessibleName(QStringLiteral("Rulvane %1").arg(version->text().toLower()));
 
     ok->setFocus();
     adjustSize();

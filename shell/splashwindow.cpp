@@ -77,6 +77,9 @@ SplashWindow::SplashWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(7380), twips(4245));
     setFont(dialogFont());
+    // What a screen reader says of the splash as it appears.
+    setAccessibleName(QString::fromLatin1(AppInfo::Title));
+    setAccessibleDescription(QStringLiteral("Press any key or click to go on."));
 
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
