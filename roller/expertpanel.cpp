@@ -59,7 +59,7 @@ void appendEntries(QComboBox *box, const QStringList &entries)
 } // namespace
 
 ExpertPanel::ExpertPanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("Expert Dice Rolling"), parent)
+    : Panel(QStringLiteral("Expert Dice Rolling"), parent)
 {
     setObjectName(QStringLiteral("ExpertFrame"));
     setGeometry(twipsRect(0, 120, 6255, 5055));
@@ -186,11 +186,13 @@ void ExpertPanel::roll()
     });
 }
 
-// A message over the panel that leaves it as it was.
+// A message over the window that leaves the panel as it was. It belongs to
+// the window, not the panel: screen readers would name it by the panel's
+// title.
 QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
 {
     auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
-                                    QMessageBox::Ok, this);
+                                    QMessageBox::Ok, window());
     message->setObjectName(QString::fromLatin1(name));
     // The toolkit's own warning exists only at 32 pixels and blurs on a
     // denser screen; this one is drawn for the screen it shows on.

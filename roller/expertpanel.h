@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QGroupBox>
+#include "ui/panel.h"
 
 class QComboBox;
 class QMessageBox;
@@ -16,7 +16,7 @@ class FittingLabel;
 
 // Any number of dice of any size with a modifier: three editable lists,
 // Roll, the result and an echo of what was asked for.
-class ExpertPanel : public QGroupBox
+class ExpertPanel : public Panel
 {
     Q_OBJECT
 public:

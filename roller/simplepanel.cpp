@@ -15,7 +15,7 @@
 namespace rulvane {
 
 SimplePanel::SimplePanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("Simple Dice Rolling"), parent)
+    : Panel(QStringLiteral("Simple Dice Rolling"), parent)
 {
     setObjectName(QStringLiteral("SimpleFrame"));
     setGeometry(twipsRect(0, 120, 6255, 5055));

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QGroupBox>
+#include "ui/panel.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ class Announcer;
 struct DicePreset;
 
 // The 35 preset buttons, the result and Clear Results.
-class SimplePanel : public QGroupBox
+class SimplePanel : public Panel
 {
     Q_OBJECT
 public:

@@ -18,6 +18,9 @@ public:
     explicit Announcer(QWidget *parent);
 
     void announce(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace rulvane
