@@ -10,8 +10,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +35,29 @@ static QString spokenName(QWidget *widget)
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
+
+// What a panel's notification said, each time it was shown anew.
+class Heard : public QObject
+{
+public:
+    explicit Heard(QWidget *announcer)
+        : announcer_(announcer)
+    {
+        announcer->installEventFilter(this);
+    }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            said << spokenName(announcer_);
+        return false;
+    }
+
+private:
+    QWidget *announcer_;
+};
 
 // What a screen reader hears, and what the keyboard alone reaches.
 class TestAccessibility : public QObject
@@ -93,6 +118,117 @@ private slots:
                     QVERIFY2(!spokenName(w).isEmpty(), qPrintable(w->objectName()));
             }
         }
+    }
+
+    // Every roll is news, said at once wherever the focus is: a
+    // notification shown anew, even for the same total twice.
+    void everyRollIsSaidAtOnce()
+    {
+        testing::ScriptedDraws draws({LargestDraw});
+        auto *simple = control<QWidget>(main(), "SimpleFrame");
+        auto *announcer = control<QWidget>(simple, "Announcer");
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        Heard heard(announcer);
+
+        auto *preset = control<QPushButton>(main(), "twodsix");
+        preset->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(preset, Qt::Key_Space);
+        QTest::keyClick(preset, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), preset);
+        QTest::mouseClick(control<QPushButton>(main(), "ClearSimple"), Qt::LeftButton);
+        QCOMPARE(heard.said, QStringList({"Result: 12 from 2d6", "Result: 12 from 2d6", "Results cleared"}));
+        // It draws nothing and takes no click.
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+
+        main()->ShowExpertMode();
+        auto *expert = control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer");
+        Heard heardExpert(expert);
+        auto *roll = control<QPushButton>(main(), "Roll");
+        roll->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(roll, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), roll);
+        QTest::mouseClick(control<QPushButton>(main(), "ClearExpert"), Qt::LeftButton);
+        QCOMPARE(heardExpert.said, QStringList({"Result: 4 from 1d4, Modifier: +0", "Results cleared"}));
+
+        // What was said is not said again when its panel comes back.
+        heard.said.clear();
+        main()->ShowSimpleMode();
+        QCOMPARE(heard.said, QStringList());
+    }
+
+    // A failed roll says nothing of a result: the message says it all.
+    void aFailedRollIsNotSaidAsAResult()
+    {
+        main()->ShowExpertMode();
+        Heard heard(control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer"));
+        QLineEdit *dice = control<QComboBox>(main(), "NumOfDice")->lineEdit();
+        dice->setText(QStringLiteral("x"));
+        QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
+        QCOMPARE(heard.said, QStringList());
+    }
+
+    // Nothing takes a frame's title for its name, as the toolkit would give
+    // a widget without one; the message is named as the program's.
+    void nothingIsNamedAfterItsFrame()
+    {
+        shell->openAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
+        main()->ShowExpertMode();
+        control<QComboBox>(main(), "DiceSize")->lineEdit()->setText(QStringLiteral("x"));
+        QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
+        auto *message = main()->findChild<QMessageBox *>(QStringLiteral("RollError"));
+        QVERIFY(message);
+        QCOMPARE(spokenName(message), QStringLiteral("Rulvane"));
+        QAccessibleInterface *messageFace = QAccessible::queryAccessibleInterface(message);
+        QVERIFY(messageFace->relations(QAccessible::Label).isEmpty());
+
+        for (QWidget *window : {static_cast<QWidget *>(main()), static_cast<QWidget *>(shell->about())}) {
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                const QString name = spokenName(w);
+                for (QWidget *up = w->parentWidget(); up; up = up->parentWidget()) {
+                    if (auto *frame = qobject_cast<QGroupBox *>(up))
+                        QVERIFY2(name != frame->title(), qPrintable(w->objectName() + " reads " + name));
+                }
+            }
+        }
+        QCOMPARE(spokenName(control<QWidget>(main(), "DiceType")), QStringLiteral("Dice rolled: none"));
+        QTest::mouseClick(control<QPushButton>(main(), "SwitchToSimple"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(main(), "threedeight"), Qt::LeftButton);
+        QCOMPARE(spokenName(control<QWidget>(main(), "DiceType")), QStringLiteral("Dice rolled: 3d8"));
+    }
+
+    // Readers keep what they read of a panel while it was away; one shown
+    // again comes back to them as new objects, read afresh.
+    void aPanelShownAgainIsNewToReaders()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("the toolkit hands events on only while a reader's bridge is up");
+        auto *expert = control<QWidget>(main(), "ExpertFrame");
+        auto *roll = control<QWidget>(expert, "Roll");
+        const auto idOf = [](QWidget *w) { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)); };
+        const QAccessible::Id panelBefore = idOf(expert);
+        const QAccessible::Id rollBefore = idOf(roll);
+        main()->ShowExpertMode();
+        QVERIFY(idOf(expert) != panelBefore);
+        QVERIFY(idOf(roll) != rollBefore);
+        QCOMPARE(spokenName(expert), QStringLiteral("Expert Dice Rolling"));
+    }
+
+    // The splash says what it is and how to go on; About's version is
+    // said as a sentence, which readers read among a window's labels.
+    void theSplashAndAboutSayWhatTheyAre()
+    {
+        Shell fresh;
+        fresh.start();
+        QAccessibleInterface *splash = QAccessible::queryAccessibleInterface(fresh.splash());
+        QCOMPARE(splash->text(QAccessible::Name), QStringLiteral("Rulvane"));
+        QCOMPARE(splash->text(QAccessible::Description), QStringLiteral("Press any key or click to go on."));
+        shell->openAbout();
+        QCOMPARE(spokenName(control<QWidget>(shell->about(), "lblVersion")), QStringLiteral("Rulvane version 1.0.0"));
     }
 
     void presetsReadAsTheirRoll()

@@ -249,9 +249,12 @@ private slots:
         QTest::addColumn<QString>("dice");
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << "three" << "6" << "The number of dice, \"three\", is not a number";
-        QTest::newRow("empty sides") << "3" << "" << "The number of sides is empty";
-        QTest::newRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "too large to compute";
+        QTest::addColumn<QString>("fix");
+        QTest::newRow("letters") << "three" << "6" << "The number of dice, \"three\", is not a number"
+                                 << "NumOfDice";
+        QTest::newRow("empty sides") << "3" << "" << "The number of sides is empty" << "DiceSize";
+        QTest::newRow("overflow") << "1" + QString(200, '0') << "1" + QString(200, '0') << "too large to compute"
+                                  << "NumOfDice";
     }
 
     void failedRollSaysWhyAndShowsNoNumber()
@@ -259,6 +262,7 @@ private slots:
         QFETCH(QString, dice);
         QFETCH(QString, sides);
         QFETCH(QString, message);
+        QFETCH(QString, fix);
         testing::SeededDraws draws(3);
         roll(); // an earlier result that must not stand for the failed roll
         QVERIFY(!label("ExpertResult")->text().isEmpty());
@@ -285,6 +289,10 @@ private slots:
         QPointer<QMessageBox> guard(error);
         error->button(QMessageBox::Ok)->click();
         QTRY_VERIFY(guard.isNull());
+        // The box the message named is ready for the fix, its text selected.
+        QComboBox *named = box(qPrintable(fix));
+        QCOMPARE(main->focusWidget(), named);
+        QCOMPARE(named->lineEdit()->selectedText(), named->currentText());
         type("NumOfDice", QStringLiteral("2"));
         type("DiceSize", QStringLiteral("6"));
         roll();

@@ -191,6 +191,33 @@ private slots:
         QCOMPARE(QString::fromStdString(outcome.error), error);
     }
 
+    // Which box an error sends the user back to: the first that cannot be
+    // read, or the number of dice for a total too large.
+    void errorsNameTheirBox_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<int>("box");
+        QTest::newRow("dice") << "x" << "6" << "+0" << int(ExpertBox::Dice);
+        QTest::newRow("sides") << "2" << "" << "+0" << int(ExpertBox::Sides);
+        QTest::newRow("modifier") << "2" << "6" << "two" << int(ExpertBox::Modifier);
+        QTest::newRow("sides before modifier") << "2" << "y" << "z" << int(ExpertBox::Sides);
+        QTest::newRow("too large") << "1" + QString(200, '0') << "1" + QString(200, '0') << "+0"
+                                   << int(ExpertBox::Dice);
+    }
+
+    void errorsNameTheirBox()
+    {
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(int, box);
+        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), 0.5f);
+        QVERIFY(!outcome.result.has_value());
+        QCOMPARE(int(outcome.errorBox), box);
+    }
+
     // Arithmetic past the range of double precision is an error, never a
     // made-up number; the largest finite totals are still shown in full.
     void overflowIsAnError_data()

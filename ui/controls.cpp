@@ -95,6 +95,9 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, c
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
+    // Read by its own caption; the toolkit would give it the title of the
+    // frame it stands in.
+    frame->setAccessibleName(caption);
     frame->setGeometry(rect);
     return frame;
 }
