@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
+"""The program as a blind user hears it: the real program and the real
+Orca screen reader on Xvfb under openbox, driven by keys alone through
+xdotool, checked by what Orca speaks (the SPEECH OUTPUT lines of its debug
+log). Speech goes to ALSA's null device.
+
+    orca_test.py BINARY
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'[\[{]")
+
+# Speech through speech-dispatcher's espeak-ng module to ALSA's null device:
+# without a sound card Orca would hang at its first utterance.
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+"""
+
+# Where a showing label whose name begins so stands on the screen, read over
+# the accessibility bus by a client of its own (its library connects once,
+# to the bus it finds at start).
+LABEL_EXTENTS = """
+import sys, pyatspi
+def walk(node):
+    for child in node:
+        if child is None:
+            continue
+        if (child.getRole() == pyatspi.ROLE_LABEL and child.name.startswith(sys.argv[1])
+                and child.getState().contains(pyatspi.STATE_SHOWING)):
+            box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(box.x, box.y, box.width, box.height)
+            return True
+        if walk(child):
+            return True
+    return False
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "Rulvane" and walk(app):
+        break
+"""
+
+
+class Desktop:
+    """Xvfb, openbox, a session bus and Orca, each run's own: Orca runs once
+    per user, so every run has its own runtime, settings and cache folders."""
+
+    def __init__(self, scratch):
+        self.scratch = scratch
+        self.procs = []
+        for _ in range(3):
+            started = start_xvfb((1280, 1024), os.path.join(scratch, "xvfb.log"))
+            if started:
+                break
+        else:
+            raise Failure("no X server would start (see xvfb.log)")
+        self.procs.append(started[0])
+        self.env = dict(os.environ, DISPLAY=started[1], QT_QPA_PLATFORM="xcb", HOME=scratch)
+        for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
+                     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
+            self.env.pop(name, None)
+        for name, folder in (("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache")):
+            path = os.path.join(scratch, folder)
+            shutil.rmtree(path, ignore_errors=True)
+            os.makedirs(path, mode=0o700)
+            self.env[name] = path
+        speechd = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"))
+        with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
+            conf.write(SPEECHD_CONF)
+        open(os.path.join(speechd, "modules", "espeak-ng.conf"), "w").close()
+
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.procs.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        check(self.env["DBUS_SESSION_BUS_ADDRESS"], "no session bus would start")
+
+        log = open(os.path.join(scratch, "openbox.log"), "a")
+        self.procs.append(subprocess.Popen(["openbox"], env=self.env, stdout=log, stderr=log))
+        wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 30,
+                 "openbox to start")
+
+        # Orca's debug file is written in blocks; on a terminal of its own
+        # it is written line by line, and the terminal's record is the log.
+        self.log_path = os.path.join(scratch, "orca.log")
+        self.procs.append(subprocess.Popen(
+            ["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", self.log_path],
+            env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: "Screen reader on." in self.spoken(), 60, "Orca to start speaking")
+        self.heard = len(self.spoken())
+
+    def close(self):
+        stop_processes(self.procs)
+        # What the buses and Orca started (the accessibility bus, speech-
+        # dispatcher and its module) outlives them: end every process of
+        # this run's own runtime folder.
+        marker = ("XDG_RUNTIME_DIR=" + self.env["XDG_RUNTIME_DIR"]).encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/environ" % pid, "rb") as environ:
+                    if marker in environ.read().split(b"\0"):
+                        os.kill(int(pid), 15)
+            except (OSError, ProcessLookupError):
+                pass
+
+    def run(self, *args):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
+
+    def spoken(self):
+        try:
+            with open(self.log_path, errors="replace") as log:
+                return SPEECH.findall(log.read())
+        except FileNotFoundError:
+            return []
+
+    def key(self, *keys):
+        for key in keys:
+            self.run("xdotool", "key", "--clearmodifiers", key)
+            time.sleep(0.3)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "100", text)
+
+    def hear(self, pattern, seconds, what):
+        """The first thing said since the last hearing that matches pattern,
+        once Orca has gone quiet; what was said since is taken as heard."""
+        pattern = re.compile(pattern)
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            said = self.spoken()[self.heard:]
+            found = next((m for m in map(pattern.fullmatch, said) if m), None)
+            if found:
+                # Orca lags on a busy machine: take in what follows too.
+                quiet = len(self.spoken())
+                while True:
+                    time.sleep(0.7)
+                    now = len(self.spoken())
+                    if now == quiet:
+                        break
+                    quiet = now
+                self.last = self.spoken()[self.heard:]
+                self.heard = now
+                return found
+            time.sleep(0.2)
+        raise Failure("waited %g s to hear %s; heard %s" % (seconds, what, self.spoken()[self.heard:]))
+
+    def shown_number(self, name_prefix):
+        """The number a label shows, read off the screen: the label found by
+        its name, its pixels cut from a screenshot and read by OCR."""
+        box = subprocess.run(["/usr/bin/python3", "-c", LABEL_EXTENTS, name_prefix], env=self.env,
+                             capture_output=True, text=True, timeout=30).stdout.split()
+        check(len(box) == 4, "no label named %s... is showing" % name_prefix)
+        x, y, w, h = map(int, box)
+        shot = os.path.join(self.scratch, "result.png")
+        self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                 "-resize", "300%", "-colorspace", "Gray", shot)
+        read = self.run("tesseract", shot, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789")
+        return read.strip()
+
+
+class Program(RunningProgram):
+    def __init__(self, desktop, binary):
+        log = open(os.path.join(desktop.scratch, "rulvane.log"), "a")
+        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=log, stderr=log)
+
+
+def run_heard(d, program):
+    """every roll, the splash, an error and About, heard at once"""
+    # The splash as it appears: the program's name and how to go on.
+    d.hear(r"Rulvane\.", 20, "the splash's name")
+    check("Press any key or click to go on." in d.last, "the splash did not say how to go on: %s" % d.last)
+    d.key("space")
+    d.hear(r"Roll 1 die of 4 sides push button\.", 20, "the first preset")
+
+    # 2d6 by Space: the total on the screen is the one heard, at once.
+    d.key(*["Tab"] * 6)
+    d.hear(r"Roll 2 dice of 6 sides push button\.", 10, "2d6 to have the focus")
+    d.key("space")
+    total = d.hear(r"notification Result: (\d+) from 2d6\.", 10, "the 2d6 roll").group(1)
+    check(2 <= int(total) <= 12, "2d6 gave %s" % total)
+    shown = d.shown_number("Result: ")
+    check(shown == total, "heard %s, the screen shows %s" % (total, shown))
+    # A second roll is news too, even with the same total; the focus stays.
+    d.key("space")
+    d.hear(r"notification Result: (\d+) from 2d6\.", 10, "the second 2d6 roll")
+    check(not any("push button" in line for line in d.last), "the focus moved on a roll: %s" % d.last)
+
+    # Expert mode: three boxes typed, Roll, the total with the echo.
+    d.key(*["shift+Tab"] * 7)
+    d.hear(r"Switch To Expert Mode push button\.", 10, "Switch To Expert Mode")
+    d.key("space")
+    d.hear(r"How Many Dice\? editable combo box\.", 10, "the dice box")
+    for text, next_said in (("3", r"How Many Sides\? editable combo box\."),
+                            ("6", r"Modifier: \(\+/- X\) editable combo box\."), ("+2", r"Roll push button\.")):
+        d.key("ctrl+a")
+        d.type(text)
+        d.key("Tab")
+        d.hear(next_said, 10, next_said)
+    d.key("space")
+    total = d.hear(r"notification Result: (\d+) from 3d6, Modifier: \+2\.", 10, "the expert roll").group(1)
+    check(5 <= int(total) <= 20, "3d6+2 gave %s" % total)
+    shown = d.shown_number("Result: ")
+    check(shown == total, "heard %s from the expert roll, the screen shows %s" % (total, shown))
+
+    # An error is the program's, and sends the focus to the box it names.
+    d.key("shift+Tab", "shift+Tab")
+    d.hear(r"How Many Sides\? editable combo box\.", 10, "the sides box")
+    d.key("ctrl+a")
+    d.type("x")
+    d.key("Tab", "Tab")
+    d.hear(r"Roll push button\.", 10, "Roll")
+    d.key("space")
+    d.hear(r"alert Rulvane\.", 10, "the message, as the program's")
+    check(any(line.startswith('The number of sides, "x", is not a number.') for line in d.last),
+          "the message was not read: %s" % d.last)
+    d.key("Return")
+    d.hear(r"How Many Sides\? editable combo box\.", 10, "the focus back on the sides box")
+    check("selected" in d.last, "the box's text is not selected for the fix: %s" % d.last)
+
+    # Clear Results says so.
+    d.key("ctrl+a")
+    d.type("6")
+    d.key("Tab", "Tab", "Tab")
+    d.hear(r"Clear Results push button\.", 10, "Clear Results")
+    d.key("space")
+    d.hear(r"notification Results cleared\.", 10, "Clear Results said")
+
+    # About, with its version.
+    d.key("F10", "Right", "Down")
+    d.key("Return")
+    about = d.hear(r"About Rulvane dialog.*", 10, "About to open").group(0)
+    check("Rulvane version 1.0.0" in about, "About's version was not read: %s" % about)
+    d.key("Escape")
+    d.hear(r"Rulvane v1\.0 frame\.", 10, "Main back after About")
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    return run_on_each(["openbox"], [run_heard], lambda name, scratch: Desktop(scratch),
+                       lambda d: Program(d, binary), "rulvane-orca-")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
