@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP, and twice
 that for high-density screens), the application icon (32x32, 16 colours, as
-ICO and as PNG) and smooth icons of 64 to 256 pixels for desktops and
-high-density screens.
+ICO and as PNG) and the same icon drawn smooth at 64 to 256 pixels for
+desktops and high-density screens: one picture at every size.
 
 The picture is a die seen from one corner, so that three faces show.
 Run it from anywhere; it writes next to itself.
@@ -32,7 +32,7 @@ PIPS = {
 }
 
 
-# The die in full colour, for the logo and the smooth icons.
+# The die in full colour, for the logo.
 FACE_COLOURS = {"top": (250, 246, 236), "left": (214, 206, 190), "right": (178, 168, 150)}
 PIP_COLOURS = {"top": (196, 24, 32), "left": (30, 30, 40), "right": (30, 30, 40)}
 
@@ -101,23 +101,30 @@ def draw_logo(scale=1, samples=4):
     return rows
 
 
+# The icon's die, as VGA palette indices: the small icon's colours, which
+# the larger sizes keep.
+ICON_FACES = {"top": 15, "left": 7, "right": 8}
+ICON_PIPS = {"top": 9, "left": 0, "right": 0}
+ICON_EDGE, ICON_PIP_RADIUS, ICON_EDGE_WIDTH = 0, 0.16, 0.07
+
+
 def draw_icon():
     """32x32 pixels, each a VGA palette index or None for transparent."""
     faces = cube_faces(16, 16.5, 15)
-    face_colours = {"top": 15, "left": 7, "right": 8}
-    pip_colours = {"top": 9, "left": 0, "right": 0}
     rows = []
     for y in range(32):
         row = []
         for x in range(32):
             hit = face_hit(faces, x + 0.5, y + 0.5)
-            row.append(die_colour(hit, face_colours, pip_colours, 0, 0.16, 0.07) if hit else None)
+            row.append(die_colour(hit, ICON_FACES, ICON_PIPS, ICON_EDGE, ICON_PIP_RADIUS, ICON_EDGE_WIDTH)
+                       if hit else None)
         rows.append(row)
     return rows
 
 
 def draw_smooth_icon(size, samples=4):
-    """An anti-aliased icon in full colour: rows of (r, g, b, a)."""
+    """The icon drawn anti-aliased at a larger size, in its own colours:
+    rows of (r, g, b, a)."""
     k = size / 32
     faces = cube_faces(16 * k, 16.5 * k, 15 * k)
     rows = []
@@ -129,7 +136,7 @@ def draw_smooth_icon(size, samples=4):
                 for sx in range(samples):
                     hit = face_hit(faces, x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
                     if hit:
-                        c = die_colour(hit, FACE_COLOURS, PIP_COLOURS, (60, 40, 30), 0.14, 0.03)
+                        c = VGA[die_colour(hit, ICON_FACES, ICON_PIPS, ICON_EDGE, ICON_PIP_RADIUS, ICON_EDGE_WIDTH)]
                         hits += 1
                         for i in range(3):
                             acc[i] += c[i]

@@ -3,6 +3,7 @@
 
 #include "roller/mainwindow.h"
 #include "shell/aboutwindow.h"
+#include "ui/assets.h"
 #include "ui/controls.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
@@ -91,6 +92,39 @@ private slots:
         QVERIFY(!about->parent()); // outlives a closed main window
         const QPoint offCentre = about->frameGeometry().center() - about->screen()->availableGeometry().center();
         QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // One picture at every size: the larger icon is the small one's die,
+    // in its colours, where the small one's faces are of one colour.
+    void theIconIsOnePictureAtEverySize()
+    {
+        const QImage small = AppIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage large = AppIcon().pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(small.size(), QSize(32, 32));
+        QCOMPARE(large.size(), QSize(64, 64));
+        int compared = 0;
+        long difference = 0;
+        for (int y = 1; y < 31; ++y) {
+            for (int x = 1; x < 31; ++x) {
+                const QRgb c = small.pixel(x, y);
+                bool plain = qAlpha(c) == 255;
+                for (int dy = -1; dy <= 1 && plain; ++dy)
+                    for (int dx = -1; dx <= 1 && plain; ++dx)
+                        plain = small.pixel(x + dx, y + dy) == c;
+                if (!plain)
+                    continue;
+                ++compared;
+                for (int part = 0; part < 4; ++part) {
+                    const QRgb l = large.pixel(2 * x + part % 2, 2 * y + part / 2);
+                    difference += qAbs(qRed(l) - qRed(c)) + qAbs(qGreen(l) - qGreen(c)) + qAbs(qBlue(l) - qBlue(c));
+                }
+            }
+        }
+        // Edges and pips fall a little differently at twice the size; the
+        // faces and their colours are the same.
+        const double mean = double(difference) / (4 * compared);
+        QVERIFY2(mean < 20, qPrintable(QStringLiteral("the larger icon differs by %1 a pixel").arg(mean)));
+        QVERIFY2(compared > 60, qPrintable(QString::number(compared)));
     }
 
     void controlsStandAtTheirPlaces_data()
