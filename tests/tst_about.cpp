@@ -98,8 +98,8 @@ private slots:
     // in its colours, where the small one's faces are of one colour.
     void theIconIsOnePictureAtEverySize()
     {
-        const QImage small = AppIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage large = AppIcon().pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage small = AppIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage large = AppIcon().pixmap(QSize(64, 64), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(small.size(), QSize(32, 32));
         QCOMPARE(large.size(), QSize(64, 64));
         int compared = 0;

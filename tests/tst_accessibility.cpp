@@ -22,42 +22,45 @@
 using namespace rulvane;
 using testing::control;
 
-// The objects whose accessible name changed, as a screen reader is told.
-static QList<QObject *> nameChanges;
-static void recordUpdate(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::NameChanged)
-        nameChanges.append(event->object());
-}
-
 static QString spokenName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-// What a panel's notification said, each time it was shown anew.
-class Heard : public QObject
+// What a panel's notification said, each time readers were told it shows.
+class Heard
 {
 public:
     explicit Heard(QWidget *announcer)
         : announcer_(announcer)
     {
-        announcer->installEventFilter(this);
+        listening.append(this);
     }
+    ~Heard() { listening.removeOne(this); }
     QStringList said;
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    static void record(QAccessibleEvent *event)
     {
-        if (event->type() == QEvent::Show)
-            said << spokenName(announcer_);
-        return false;
+        for (Heard *heard : listening) {
+            if (event->type() == QAccessible::ObjectShow && event->object() == heard->announcer_)
+                heard->said << spokenName(heard->announcer_);
+        }
     }
 
 private:
+    static inline QList<Heard *> listening;
     QWidget *announcer_;
 };
+
+// The objects whose accessible name changed, as a screen reader is told.
+static QList<QObject *> nameChanges;
+static void recordUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        nameChanges.append(event->object());
+    Heard::record(event);
+}
 
 // What a screen reader hears, and what the keyboard alone reaches.
 class TestAccessibility : public QObject
@@ -125,39 +128,49 @@ private slots:
     void everyRollIsSaidAtOnce()
     {
         testing::ScriptedDraws draws({LargestDraw});
-        auto *simple = control<QWidget>(main(), "SimpleFrame");
-        auto *announcer = control<QWidget>(simple, "Announcer");
+        auto *announcer = control<QWidget>(control<QWidget>(main(), "SimpleFrame"), "Announcer");
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Notification);
+        // It draws nothing and takes no click.
+        QVERIFY(announcer->isHidden());
+        QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
         Heard heard(announcer);
+        QStringList named; // what it is named after each step
 
         auto *preset = control<QPushButton>(main(), "twodsix");
         preset->setFocus(Qt::TabFocusReason);
         QTest::keyClick(preset, Qt::Key_Space);
+        named << spokenName(announcer);
         QTest::keyClick(preset, Qt::Key_Space);
+        named << spokenName(announcer);
         QCOMPARE(QApplication::focusWidget(), preset);
         QTest::mouseClick(control<QPushButton>(main(), "ClearSimple"), Qt::LeftButton);
-        QCOMPARE(heard.said, QStringList({"Result: 12 from 2d6", "Result: 12 from 2d6", "Results cleared"}));
-        // It draws nothing and takes no click.
-        QCOMPARE(announcer->size(), QSize(0, 0));
-        QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        named << spokenName(announcer);
+        const QStringList simple{"Result: 12 from 2d6", "Result: 12 from 2d6", "Results cleared"};
+        QCOMPARE(named, simple);
 
         main()->ShowExpertMode();
-        auto *expert = control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer");
-        Heard heardExpert(expert);
+        auto *expertAnnouncer = control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer");
+        Heard heardExpert(expertAnnouncer);
         auto *roll = control<QPushButton>(main(), "Roll");
         roll->setFocus(Qt::TabFocusReason);
         QTest::keyClick(roll, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), roll);
+        QCOMPARE(spokenName(expertAnnouncer), QStringLiteral("Result: 4 from 1d4, Modifier: +0"));
         QTest::mouseClick(control<QPushButton>(main(), "ClearExpert"), Qt::LeftButton);
-        QCOMPARE(heardExpert.said, QStringList({"Result: 4 from 1d4, Modifier: +0", "Results cleared"}));
+        QCOMPARE(spokenName(expertAnnouncer), QStringLiteral("Results cleared"));
 
-        // What was said is not said again when its panel comes back.
-        heard.said.clear();
-        main()->ShowSimpleMode();
-        QCOMPARE(heard.said, QStringList());
+        // Readers are told of each, the same total twice too; and not again
+        // when its panel comes back.
+        if (QAccessible::isActive()) {
+            QCOMPARE(heard.said, simple);
+            QCOMPARE(heardExpert.said, QStringList({"Result: 4 from 1d4, Modifier: +0", "Results cleared"}));
+            heard.said.clear();
+            main()->ShowSimpleMode();
+            QCOMPARE(heard.said, QStringList());
+        }
     }
 
     // A failed roll says nothing of a result: the message says it all.
@@ -169,6 +182,7 @@ private slots:
         dice->setText(QStringLiteral("x"));
         QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
         QCOMPARE(heard.said, QStringList());
+        QCOMPARE(spokenName(control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer")), QString());
     }
 
     // Nothing takes a frame's title for its name, as the toolkit would give

@@ -48,24 +48,15 @@ Announcer::Announcer(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
-    parent->installEventFilter(this);
 }
 
-// What was said is put away with the panel it stands in; when that comes
-// back, it is not said again as news.
-bool Announcer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parent() && event->type() == QEvent::Hide)
-        hide();
-    return false;
-}
-
-// Hidden and shown again, so that a repeated text is news as well.
+// Only readers are told that it shows: shown for real, it would be shown
+// again, and spoken again, whenever its panel comes back.
 void Announcer::announce(const QString &text)
 {
-    hide();
     setAccessibleName(text);
-    show();
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace rulvane

@@ -8,9 +8,10 @@
 namespace rulvane {
 
 // A line for screen readers to speak at once, wherever the focus is: each
-// announce() shows it anew as a notification, which readers speak even
-// when its text is the same as the last. It draws nothing and takes
-// neither the focus nor a click.
+// announce() tells them that a notification with this text has shown,
+// which they speak even when its text is the same as the last. The widget
+// itself stays hidden: it draws nothing, takes neither the focus nor a
+// click, and costs nothing on screen.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -18,9 +19,6 @@ public:
     explicit Announcer(QWidget *parent);
 
     void announce(const QString &text);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace rulvane

@@ -105,13 +105,31 @@ class Desktop:
         # What the buses and Orca started (the accessibility bus, speech-
         # dispatcher and its module) outlives them: end every process of
         # this run's own runtime folder.
+        # Orca runs once per user: the next run's waits until this one's
+        # has gone.
         marker = ("XDG_RUNTIME_DIR=" + self.env["XDG_RUNTIME_DIR"]).encode()
-        for pid in filter(str.isdigit, os.listdir("/proc")):
+
+        def ours():
+            found = []
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open("/proc/%s/environ" % pid, "rb") as environ:
+                        if marker in environ.read().split(b"\0"):
+                            found.append(int(pid))
+                except OSError:
+                    pass
+            return found
+
+        for signal in (15, 9):
+            for pid in ours():
+                try:
+                    os.kill(pid, signal)
+                except ProcessLookupError:
+                    pass
             try:
-                with open("/proc/%s/environ" % pid, "rb") as environ:
-                    if marker in environ.read().split(b"\0"):
-                        os.kill(int(pid), 15)
-            except (OSError, ProcessLookupError):
+                wait_for(lambda: not ours(), 5, "this run's processes to end")
+                break
+            except Failure:
                 pass
 
     def run(self, *args):
@@ -164,8 +182,9 @@ class Desktop:
         x, y, w, h = map(int, box)
         shot = os.path.join(self.scratch, "result.png")
         self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                 "-resize", "300%", "-colorspace", "Gray", shot)
-        read = self.run("tesseract", shot, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789")
+                 "-resize", "300%", "-colorspace", "Gray", "-bordercolor", "white", "-border", "40", shot)
+        # As one word: read as a line, a lone digit is often not seen.
+        read = self.run("tesseract", shot, "-", "--psm", "8", "-c", "tessedit_char_whitelist=0123456789")
         return read.strip()
 
 
