@@ -10,6 +10,7 @@
 #include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/titlebar.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -199,6 +200,11 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, message);
     message->setIconPixmap(WarningPixmap(side, devicePixelRatio()));
     message->setAttribute(Qt::WA_DeleteOnClose);
+    // Where Main draws its own title bar, the toolkit's stand-in would
+    // offer to maximise the message, which some compositors end the
+    // program for: it gets the program's title bar too.
+    if (window()->windowFlags() & Qt::FramelessWindowHint)
+        giveOwnTitleBar(message);
     message->open();
     return message;
 }

@@ -56,7 +56,7 @@ void makeBlack(QLabel *label)
 // Window managers differ in the buttons they put on a dialog's title bar,
 // and openbox gives every framed window a close and a minimise button. So
 // the window asks for no frame and draws its own border and caption.
-AboutWindow::AboutWindow(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -69,7 +69,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     frame->setContentsMargins(WindowBorder, WindowBorder, WindowBorder, WindowBorder);
     frame->setSpacing(0);
     frame->setSizeConstraint(QLayout::SetFixedSize);
-    auto *caption = new TitleBar(this, TitleBar::NoButtons);
+    auto *caption = new TitleBar(this, TitleBar::NoButtons, captionLook);
     caption->setObjectName(QStringLiteral("Caption"));
     frame->addWidget(caption);
     auto *client = new QWidget(this);

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "ui/desktop.h"
+#include "ui/titlebar.h"
+
 #include <QDialog>
 
 namespace rulvane {
@@ -13,7 +16,11 @@ class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    // The caption has the desktop's plain look where the compositor draws
+    // no title bars, as the program's other windows then have.
+    explicit AboutWindow(QWidget *parent = nullptr,
+                         TitleBar::Look captionLook = windowSystemDrawsTitleBars() ? TitleBar::Highlight
+                                                                                    : TitleBar::Plain);
 
     void done(int result) override;
 

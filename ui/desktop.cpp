@@ -74,12 +74,12 @@ void giveKeyboardFocus(QWidget *window)
     xcb_flush(connection);
 }
 
+namespace {
+
 // The toolkit does not say whether the compositor decorates; the registry
 // does, in one round trip on a connection of our own.
-bool windowSystemDrawsTitleBars()
+bool compositorDecorates()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return true;
     wl_display *display = wl_display_connect(nullptr);
     if (!display)
         return true;
@@ -97,6 +97,17 @@ bool windowSystemDrawsTitleBars()
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return decorates;
+}
+
+} // namespace
+
+bool windowSystemDrawsTitleBars()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    // Asked once: the compositor's globals do not come and go.
+    static const bool draws = compositorDecorates();
+    return draws;
 }
 
 } // namespace rulvane

@@ -6,6 +6,7 @@
 #include "ui/contrast.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,18 +16,36 @@ namespace rulvane {
 
 namespace {
 
+Rgb rgb(const QColor &c)
+{
+    return Rgb{c.red(), c.green(), c.blue()};
+}
+
 // The palette's highlight, darkened (or, under dark text, lightened) until
 // the caption, in the palette's highlighted text, reads on it at 4.5:1:
 // some palettes pair the two with too little contrast.
 QColor captionBackground(const QPalette &palette)
 {
-    const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
     const Rgb text = rgb(palette.color(QPalette::HighlightedText));
     QColor background = palette.color(QPalette::Highlight);
     const bool lightText = relativeLuminance(text) > relativeLuminance(rgb(background));
     for (int step = 0; step < 40 && contrastRatio(text, rgb(background)) < 4.5; ++step)
         background = lightText ? background.darker(108) : background.lighter(108);
     return background;
+}
+
+// An inactive window's caption: its text faded toward the background, as
+// far as it still reads at 4.5:1.
+QColor fadedCaption(const QColor &text, const QColor &background)
+{
+    for (int percent = 50; percent > 0; percent -= 5) {
+        const auto mix = [percent](int t, int b) { return (t * (100 - percent) + b * percent) / 100; };
+        const QColor faded(mix(text.red(), background.red()), mix(text.green(), background.green()),
+                           mix(text.blue(), background.blue()));
+        if (contrastRatio(rgb(faded), rgb(background)) >= 4.5)
+            return faded;
+    }
+    return text;
 }
 
 // A title-bar button: its sign drawn in the caption's colour, lit while
@@ -36,9 +55,10 @@ class TitleButton : public QAbstractButton
 public:
     enum Sign { Minimise, Close };
 
-    TitleButton(const char *name, const QString &spokenName, Sign sign, QWidget *bar)
+    TitleButton(const char *name, const QString &spokenName, Sign sign, TitleBar *bar)
         : QAbstractButton(bar)
         , sign_(sign)
+        , bar_(bar)
     {
         setObjectName(QString::fromLatin1(name));
         setAccessibleName(spokenName);
@@ -53,7 +73,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor sign = palette().color(QPalette::HighlightedText);
+        const QColor sign = bar_->caption();
         if (underMouse() || isDown()) {
             QColor lit = sign;
             lit.setAlphaF(isDown() ? 0.45 : 0.25);
@@ -71,12 +91,14 @@ protected:
 
 private:
     Sign sign_;
+    TitleBar *bar_;
 };
 
 } // namespace
 
-TitleBar::TitleBar(QWidget *window, Buttons buttons)
+TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     : QLabel(window->windowTitle(), window)
+    , look_(look)
 {
     setAlignment(Qt::AlignCenter);
     setFixedHeight(fontMetrics().height() + 8);
@@ -89,34 +111,122 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 2, 0);
     row->setSpacing(2);
-    auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("TitleBarIcon"));
-    icon->setPixmap(window->windowIcon().pixmap(16, 16));
-    row->addWidget(icon);
+    if (buttons == MinimiseAndClose) {
+        auto *icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("TitleBarIcon"));
+        icon->setPixmap(window->windowIcon().pixmap(16, 16));
+        row->addWidget(icon);
+    }
     row->addStretch();
-    auto *minimise = new TitleButton("TitleBarMinimise", QStringLiteral("Minimise"), TitleButton::Minimise, this);
-    connect(minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
-    row->addWidget(minimise);
+    if (buttons == MinimiseAndClose) {
+        auto *minimise = new TitleButton("TitleBarMinimise", QStringLiteral("Minimise"), TitleButton::Minimise, this);
+        connect(minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+        row->addWidget(minimise);
+    }
     auto *close = new TitleButton("TitleBarClose", QStringLiteral("Close"), TitleButton::Close, this);
     connect(close, &QAbstractButton::clicked, window, &QWidget::close);
     row->addWidget(close);
 }
 
+QColor TitleBar::background() const
+{
+    if (look_ == Highlight && window()->isActiveWindow())
+        return captionBackground(palette());
+    return palette().color(QPalette::Active, QPalette::Window);
+}
+
+QColor TitleBar::caption() const
+{
+    const QPalette &p = palette();
+    if (!window()->isActiveWindow())
+        return fadedCaption(p.color(QPalette::Active, QPalette::WindowText), background());
+    return p.color(QPalette::Active, look_ == Highlight ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+// Window managers show which window has the keys by its title bar.
+void TitleBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QLabel::changeEvent(event);
+}
+
 void TitleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), captionBackground(palette()));
-    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.fillRect(rect(), background());
+    if (look_ == Plain) // set off from what lies below, as the desktop's are
+        painter.fillRect(QRect(0, height() - 1, width(), 1), palette().color(QPalette::Active, QPalette::Mid));
+    painter.setPen(caption());
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
-// A press hands the move to the window system, as a title bar's would; a
-// double click does nothing, so it cannot maximise.
+// The move is handed to the window system only once the pointer has gone
+// past the drag distance, as a window manager's title bar does: a click is
+// a click, and leaves the window with the keyboard. A double click does
+// nothing, so it cannot maximise.
 void TitleBar::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && window()->windowHandle())
-        window()->windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton)
+        pressedAt_ = event->globalPosition().toPoint();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!pressedAt_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->globalPosition().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressedAt_.reset();
+    if (QWindow *handle = window()->windowHandle())
+        handle->startSystemMove();
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent *)
+{
+    pressedAt_.reset();
+}
+
+namespace {
+
+// The title bar, border and margins of a window the toolkit lays out.
+class OwnFrame : public QObject
+{
+public:
+    explicit OwnFrame(QWidget *window)
+        : QObject(window)
+        , window_(window)
+        , bar_(new TitleBar(window, TitleBar::CloseOnly, TitleBar::Plain))
+    {
+        bar_->setObjectName(QStringLiteral("TitleBar"));
+        window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+        window->setContentsMargins(WindowBorder, WindowBorder + bar_->height(), WindowBorder, WindowBorder);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Resize)
+            bar_->setGeometry(WindowBorder, WindowBorder, window_->width() - 2 * WindowBorder, bar_->height());
+        else if (event->type() == QEvent::Paint)
+            paintWindowBorder(window_);
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    TitleBar *bar_;
+};
+
+} // namespace
+
+void giveOwnTitleBar(QWidget *window)
+{
+    new OwnFrame(window);
 }
 
 // Filled rather than stroked: a stroked one-pixel line falls a device pixel
