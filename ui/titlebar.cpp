@@ -128,11 +128,12 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     row->addWidget(close);
 }
 
+// A plain bar is a shade darker than its window, as the desktops' are.
 QColor TitleBar::background() const
 {
     if (look_ == Highlight && window()->isActiveWindow())
         return captionBackground(palette());
-    return palette().color(QPalette::Active, QPalette::Window);
+    return palette().color(QPalette::Active, QPalette::Window).darker(104);
 }
 
 QColor TitleBar::caption() const
@@ -176,9 +177,14 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (!pressedAt_ || !(event->buttons() & Qt::LeftButton))
         return;
-    if ((event->globalPosition().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+    const QPoint moved = event->globalPosition().toPoint() - *pressedAt_;
+    if (moved.manhattanLength() < QApplication::startDragDistance())
         return;
     pressedAt_.reset();
+    // The window follows from the press on, as it would under a window
+    // manager's title bar (where the window system lets a window place
+    // itself); the window system takes over from here.
+    window()->move(window()->pos() + moved);
     if (QWindow *handle = window()->windowHandle())
         handle->startSystemMove();
 }

@@ -288,8 +288,13 @@ def run_keyboard_and_menus(d, program):
     d.drag((x + w // 2, y + 8), (x + w // 2 + 120, y + 8 + 90))
     wait_for(lambda: d.client_rect(about)[:2] == (x + 120, y + 90), 3,
              "a drag on About's caption to move it by 120, 90 (from %s)" % ((x, y),))
+    # A click on it is a click, press and release together: About keeps
+    # the keyboard, and Esc closes it.
+    d.run("xdotool", "mousemove", str(x + 120 + w // 2), str(y + 90 + 8), "click", "1")
+    time.sleep(0.3)
+    check(d.client_rect(about)[:2] == (x + 120, y + 90), "a click on About's caption moved it")
     d.key("Escape")
-    wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close the About window")
+    wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close About after a click on its caption")
 
     wait_for(lambda: main in d.active(), 3, "the main window to be active after About")
     # The choice took once Main is gone; the program must then be over.

@@ -9,11 +9,13 @@ log). Speech goes to ALSA's null device.
     orca_test.py BINARY
 """
 
+import ctypes
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
@@ -93,7 +95,7 @@ class Desktop:
 
         # Orca's debug file is written in blocks; on a terminal of its own
         # it is written line by line, and the terminal's record is the log.
-        self.log_path = os.path.join(scratch, "orca.log")
+        self.log_path = tempfile.mktemp(prefix="orca-", suffix=".log", dir=scratch)
         self.procs.append(subprocess.Popen(
             ["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", self.log_path],
             env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -120,6 +122,16 @@ class Desktop:
                     pass
             return found
 
+        def reap():
+            # Orphans come to this process (see main): an unreaped Orca
+            # would still count as running.
+            try:
+                while os.waitpid(-1, os.WNOHANG)[0]:
+                    pass
+            except ChildProcessError:
+                pass
+            return not ours()
+
         for signal in (15, 9):
             for pid in ours():
                 try:
@@ -127,7 +139,7 @@ class Desktop:
                 except ProcessLookupError:
                     pass
             try:
-                wait_for(lambda: not ours(), 5, "this run's processes to end")
+                wait_for(reap, 5, "this run's processes to end")
                 break
             except Failure:
                 pass
@@ -180,9 +192,11 @@ class Desktop:
                              capture_output=True, text=True, timeout=30).stdout.split()
         check(len(box) == 4, "no label named %s... is showing" % name_prefix)
         x, y, w, h = map(int, box)
+        screen = os.path.join(self.scratch, "screen.png")
         shot = os.path.join(self.scratch, "result.png")
-        self.run("import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                 "-resize", "300%", "-colorspace", "Gray", "-bordercolor", "white", "-border", "40", shot)
+        self.run("import", "-window", "root", screen)
+        self.run("convert", screen, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-resize", "300%",
+                 "-colorspace", "Gray", "-bordercolor", "white", "-border", "40", shot)
         # As one word: read as a line, a lone digit is often not seen.
         read = self.run("tesseract", shot, "-", "--psm", "8", "-c", "tessedit_char_whitelist=0123456789")
         return read.strip()
@@ -265,6 +279,10 @@ def run_heard(d, program):
 
 
 def main():
+    # What the run's daemons leave when they end comes to this process, not
+    # to an init that may never reap it.
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     binary = os.path.abspath(sys.argv[1])
     return run_on_each(["openbox"], [run_heard], lambda name, scratch: Desktop(scratch),
                        lambda d: Program(d, binary), "rulvane-orca-")

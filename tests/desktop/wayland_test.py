@@ -28,8 +28,11 @@ from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, sto
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
 
-# The title bars that the program draws itself fill this colour: the
-# default palette's highlight (48, 140, 198), darkened for white text.
+# The title bars that the program draws itself fill one colour: where the
+# compositor draws none, the default palette's window colour (239) a shade
+# darker, as the desktops' own are; elsewhere About's caption, on the
+# palette's highlight (48, 140, 198) darkened for white text.
+PLAIN_BAR = "rgb(230,230,230)"
 HIGHLIGHT = "rgb(41,120,170)"
 
 SPLASH, MAIN, ABOUT = "Rulvane", "Rulvane v1.0", "About Rulvane"
@@ -253,10 +256,19 @@ class Compositor:
             before = now
         return now
 
-    def title_bars(self):
+    def title_bars(self, png=None):
         """The title bars that the program draws itself, as boxes."""
-        mask = ["-fill", "black", "+opaque", HIGHLIGHT, "-fill", "white", "-opaque", HIGHLIGHT]
-        return [b for b in components(mask, self.grab()) if b[2] > 200 and 12 <= b[3] <= 40]
+        colour = PLAIN_BAR if self.own_title_bars else HIGHLIGHT
+        mask = ["-fill", "black", "+opaque", colour, "-fill", "white", "-opaque", colour]
+        return [b for b in components(mask, png or self.grab()) if b[2] > 200 and 12 <= b[3] <= 40]
+
+    def pixels(self, box, name):
+        """What the screen shows in a box, as a picture of its own."""
+        path = os.path.join(self.scratch, "%s-%s.png" % (self.name, name))
+        x, y, w, h = box
+        subprocess.run(["convert", self.grab(), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
+                       capture_output=True)
+        return path
 
     # What differs from one compositor to the next.
     def close_active(self):
@@ -538,9 +550,61 @@ def run_minimise(c, program):
     program.check_quiet()
 
 
+def differing_pixels(a, b):
+    out = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True).stderr
+    return float(out.split()[0]) if out.split() else 0.0
+
+
+def run_message_box(c, program):
+    """The error message: the program's title bar, no maximise, closed by its button and by OK; Main's bar inactive."""
+    if not c.own_title_bars:
+        return  # the compositor draws the message's title bar
+    splash_checks(c, program)
+    c.key("space")
+    main = main_checks(c, program)
+    main_bar = bar_of_width(c, main["min"][0])
+    active = c.pixels(main_bar, "main-bar-active")
+    c.key("shift+Tab")  # Switch To Expert Mode
+    c.key("space")
+    time.sleep(0.5)
+    c.key("ctrl+a")
+    c.xdotool("type", "x")
+    c.key("Tab", "Tab", "Tab")  # Roll
+    for closing in ("its close button", "OK"):
+        before = c.windows()
+        c.key("space")
+        message = program.wait_shown(SPLASH, 3)  # titled as the program, as the splash was
+        check(not message["decorated"], "the message asks the compositor for a title bar")
+        check(message["min"] and message["min"] == message["max"], "the message's size is not fixed")
+        program.wait_focus(SPLASH)
+        bar = bar_of_width(c, message["min"][0])
+        # Main, no longer active, says so in its title bar.
+        inactive = c.pixels(main_bar, "main-bar-inactive")
+        check(differing_pixels(active, inactive) > 20, "Main's title bar looks the same inactive as active")
+        shown = c.windows()
+        c.try_to_maximise(bar)
+        time.sleep(1.0)
+        program.alive()
+        check(program.log.window(SPLASH)["maximise"] == 0, "the message asked to be maximised")
+        check(c.windows() == shown, "a maximise changed the message: %s, then %s" % (shown, c.windows()))
+        if closing == "OK":
+            c.key("Return")
+        else:
+            x, y, w, h = bar
+            c.click(x + w - 10, y + h // 2)
+            c.park_pointer()
+        wait_for(lambda: not program.log.shown(SPLASH), 3, "%s to close the message" % closing)
+        program.wait_focus(MAIN)
+        wait_for(lambda: c.windows() == before, 3, "the message to leave the screen")
+        # The dice box has the focus, its text selected: Roll is three Tabs on.
+        c.key("Tab", "Tab", "Tab")
+    program.alive()
+    program.check_quiet()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    runs = (run_keys_and_about, run_click_and_quit, run_minimise)
+    runs = (run_keys_and_about, run_click_and_quit, run_minimise, run_message_box)
     return run_on_each(sys.argv[2:] or list(COMPOSITORS), runs, lambda name, scratch: COMPOSITORS[name](scratch),
                        lambda c: Program(c, binary), "rulvane-wayland-")
 
