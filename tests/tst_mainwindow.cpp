@@ -4,6 +4,7 @@
 #include "roller/mainwindow.h"
 #include "roller/rangeroll.h"
 #include "ui/controls.h"
+#include "ui/titlebar.h"
 #include "testing.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -119,6 +122,77 @@ private slots:
         QPointer<MainWindow> closing = own.release();
         QTest::mouseClick(control<QAbstractButton>(closing.data(), "TitleBarClose"), Qt::LeftButton);
         QTRY_VERIFY(closing.isNull()); // closed, and so deleted
+    }
+
+    // The error message gets the same title bar as Main where Main draws
+    // its own: its title and a close button, no maximise; elsewhere the
+    // window manager frames it.
+    void messagesHaveMainsKindOfTitleBar_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("Main draws its own") << true;
+        QTest::newRow("the window manager draws them") << false;
+    }
+
+    void messagesHaveMainsKindOfTitleBar()
+    {
+        QFETCH(bool, own);
+        auto window = std::make_unique<MainWindow>(nullptr, own);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->ShowExpertMode();
+        control<QComboBox>(window.get(), "DiceSize")->lineEdit()->setText(QStringLiteral("x"));
+        QTest::mouseClick(control<QPushButton>(window.get(), "Roll"), Qt::LeftButton);
+        QPointer<QMessageBox> message = window->findChild<QMessageBox *>(QStringLiteral("RollError"));
+        QVERIFY(message);
+        QVERIFY(QTest::qWaitForWindowExposed(message));
+        QCOMPARE(bool(message->windowFlags() & Qt::FramelessWindowHint), own);
+        auto *bar = message->findChild<TitleBar *>(QStringLiteral("TitleBar"));
+        QCOMPARE(bar != nullptr, own);
+        if (!own)
+            return;
+        QCOMPARE(bar->text(), message->windowTitle());
+        QCOMPARE(bar->mapTo(message.data(), QPoint(0, 0)), QPoint(1, 1)); // inside a one-pixel border
+        QCOMPARE(bar->width(), message->width() - 2);
+        QList<QString> buttons;
+        for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+            buttons << button->accessibleName();
+        QCOMPARE(buttons, QList<QString>({QStringLiteral("Close")}));
+        // Its text and button stand below the bar, not under it.
+        for (QWidget *child : message->findChildren<QWidget *>()) {
+            if (child != bar && child->parentWidget() == message && child->isVisible())
+                QVERIFY2(child->geometry().top() > bar->geometry().bottom(), qPrintable(child->objectName()));
+        }
+        QMessageBox *const shown = message;
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
+        QCOMPARE(shown->windowState(), Qt::WindowNoState);
+        QTest::mouseClick(control<QAbstractButton>(bar, "TitleBarClose"), Qt::LeftButton);
+        QTRY_VERIFY(message.isNull());
+        QCOMPARE(window->focusWidget(), control<QWidget>(window.get(), "DiceSize"));
+    }
+
+    // An inactive window's bar is in the window's colours, its caption
+    // faded but still read at 4.5:1, as window managers draw one.
+    void anInactiveTitleBarSaysSo()
+    {
+        auto own = std::make_unique<MainWindow>(nullptr, true);
+        own->show();
+        own->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(own.get()));
+        auto *bar = control<TitleBar>(own.get(), "TitleBar");
+        QCOMPARE(bar->background().name(), QStringLiteral("#e6e6e6"));
+        QCOMPARE(bar->caption().name(), QStringLiteral("#000000"));
+        const QImage active = bar->grab().toImage();
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!own->isActiveWindow());
+        QCOMPARE(bar->background().name(), QStringLiteral("#e6e6e6"));
+        QCOMPARE(bar->caption().name(), QStringLiteral("#676767")); // 4.52:1 on the bar
+        QVERIFY(bar->grab().toImage() != active);
     }
 
     void menusHaveNoMnemonics()
