@@ -159,6 +159,8 @@ private slots:
         for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
             buttons << button->accessibleName();
         QCOMPARE(buttons, QList<QString>({QStringLiteral("Close")}));
+        // Main, under a message of its own that has the keys, shows it has not.
+        QTRY_COMPARE(control<TitleBar>(window.get(), "TitleBar")->caption().name(), QStringLiteral("#676767"));
         // Its text and button stand below the bar, not under it.
         for (QWidget *child : message->findChildren<QWidget *>()) {
             if (child != bar && child->parentWidget() == message && child->isVisible())

@@ -105,6 +105,7 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, qOverload<>(&QWidget::update));
     if (buttons == NoButtons)
         return;
 
@@ -131,7 +132,7 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
 // A plain bar is a shade darker than its window, as the desktops' are.
 QColor TitleBar::background() const
 {
-    if (look_ == Highlight && window()->isActiveWindow())
+    if (look_ == Highlight && hasTheKeys())
         return captionBackground(palette());
     return palette().color(QPalette::Active, QPalette::Window).darker(104);
 }
@@ -139,17 +140,18 @@ QColor TitleBar::background() const
 QColor TitleBar::caption() const
 {
     const QPalette &p = palette();
-    if (!window()->isActiveWindow())
+    if (!hasTheKeys())
         return fadedCaption(p.color(QPalette::Active, QPalette::WindowText), background());
     return p.color(QPalette::Active, look_ == Highlight ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
-// Window managers show which window has the keys by its title bar.
-void TitleBar::changeEvent(QEvent *event)
+// Window managers show which window has the keys by its title bar. The
+// toolkit counts a window active while a dialog of its own has the keys:
+// here only the window that has them is.
+bool TitleBar::hasTheKeys() const
 {
-    if (event->type() == QEvent::ActivationChange)
-        update();
-    QLabel::changeEvent(event);
+    const QWindow *handle = window()->windowHandle();
+    return handle && QGuiApplication::focusWindow() == handle;
 }
 
 void TitleBar::paintEvent(QPaintEvent *)
@@ -181,10 +183,6 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
     if (moved.manhattanLength() < QApplication::startDragDistance())
         return;
     pressedAt_.reset();
-    // The window follows from the press on, as it would under a window
-    // manager's title bar (where the window system lets a window place
-    // itself); the window system takes over from here.
-    window()->move(window()->pos() + moved);
     if (QWindow *handle = window()->windowHandle())
         handle->startSystemMove();
 }

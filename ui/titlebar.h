@@ -30,13 +30,14 @@ public:
     QColor caption() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool hasTheKeys() const;
+
     Look look_;
     std::optional<QPoint> pressedAt_;
 };
