@@ -75,6 +75,10 @@ std::optional<std::string> readingError(const BoxWords &box, std::string_view te
     case NumberReading::Status::Empty:
         return noun + " is empty. " + box.advice;
     case NumberReading::Status::NotANumber:
+        // Where the desktop writes decimals with a comma, users type one;
+        // the program reads numbers one way everywhere.
+        if (text.find(',') != std::string_view::npos && text.find_first_of("0123456789") != std::string_view::npos)
+            return noun + ", " + quoted(text) + ", is not a number. Write a decimal with a point, such as 2.5.";
         return noun + ", " + quoted(text) + ", is not a number. " + box.advice;
     case NumberReading::Status::TooLarge:
         return noun + ", " + quoted(text) + ", is too large to roll with. " + box.advice;

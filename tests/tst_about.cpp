@@ -9,6 +9,7 @@
 #include "shell/splashwindow.h"
 #include "testing.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +86,7 @@ private slots:
         QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
         auto *caption = control<QLabel>(about, "Caption");
         QCOMPARE(caption->text(), QStringLiteral("About Rulvane"));
+        QVERIFY(caption->findChildren<QAbstractButton *>().isEmpty()); // no title-bar buttons of its own either
         QVERIFY(caption->geometry().bottom() < control<QWidget>(about, "ClientArea")->geometry().top());
         QVERIFY(about->rect().contains(control<QWidget>(about, "ClientArea")->geometry()));
         QVERIFY(about->findChildren<QPushButton *>().size() == 2); // OK and System Info... only

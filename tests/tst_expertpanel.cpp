@@ -441,9 +441,20 @@ private slots:
     }
 
     // What does not fit in a box is not dropped without a word.
+    void aPastePastWhatABoxHoldsIsToldOf_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("dice") << "NumOfDice" << "How Many Dice?";
+        QTest::newRow("sides") << "DiceSize" << "How Many Sides?";
+        QTest::newRow("modifier") << "Modifier" << "Modifier";
+    }
+
     void aPastePastWhatABoxHoldsIsToldOf()
     {
-        QLineEdit *edit = box("NumOfDice")->lineEdit();
+        QFETCH(QString, name);
+        QFETCH(QString, named);
+        QLineEdit *edit = box(qPrintable(name))->lineEdit();
         QCOMPARE(edit->maxLength(), 32767);
         QGuiApplication::clipboard()->setText(QString(50000, ' ') + '7' + QString(50000, ' '));
         edit->setFocus();
@@ -452,8 +463,8 @@ private slots:
         auto *message = main->findChild<QMessageBox *>(QStringLiteral("BoxFull"));
         QVERIFY(message);
         QTRY_VERIFY(message->isVisible());
-        QCOMPARE(message->text(), QStringLiteral("The box \"How Many Dice?\" holds at most 32767 characters, so "
-                                                 "the end of what was typed or pasted was left out."));
+        QCOMPARE(message->text(), QStringLiteral("The box \"%1\" holds at most 32767 characters, so "
+                                                 "the end of what was typed or pasted was left out.").arg(named));
         QCOMPARE(edit->text().size(), 32767);
     }
 

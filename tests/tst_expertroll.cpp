@@ -175,6 +175,12 @@ private slots:
                                                 << "The total of \"1" + QString(39, '0') + QChar(0x2026)
                                                        + "\" dice of \"2" + QString(39, '0') + QChar(0x2026)
                                                        + "\" sides, with a modifier of \"+0\", is too large to compute.";
+        QTest::newRow("decimal comma") << "2" << "6" << "2,5"
+                                       << "The modifier, \"2,5\", is not a number. "
+                                          "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("comma alone") << "2" << "," << "+0"
+                                     << "The number of sides, \",\", is not a number. "
+                                        "Type how many sides each die has, such as 6 or 20.";
         QTest::newRow("dice named first") << "x" << "y" << "z"
                                           << "The number of dice, \"x\", is not a number. "
                                              "Type how many dice to roll, such as 3.";

@@ -3,6 +3,7 @@
 
 #include "roller/mainwindow.h"
 #include "roller/rangeroll.h"
+#include "ui/contrast.h"
 #include "ui/controls.h"
 #include "ui/titlebar.h"
 #include "testing.h"
@@ -115,9 +116,21 @@ private slots:
         QCOMPARE(own->size(), QSize(twips(6285) + 2, 1 + bar->height() + menuBar->height() + twips(5340) + 1));
         QCOMPARE(own->minimumSize(), own->maximumSize());
 
+        // A border on the window's outermost pixels, in the palette's shadow.
+        const QImage drawn = own->grab().toImage();
+        const QColor shadow = own->palette().color(QPalette::Shadow);
+        const int right = drawn.width() - 1, bottom = drawn.height() - 1;
+        for (const QPoint &edge : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(right, bottom / 2), QPoint(right / 2, bottom),
+                                   QPoint(0, bottom / 2), QPoint(right, bottom)})
+            QCOMPARE(drawn.pixelColor(edge).name(), shadow.name());
+
         // A double click on the title bar leaves the window as it is.
         QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
         QCOMPARE(own->windowState(), Qt::WindowNoState);
+        // Minimise minimises.
+        QTest::mouseClick(control<QAbstractButton>(own.get(), "TitleBarMinimise"), Qt::LeftButton);
+        QVERIFY(own->windowState() & Qt::WindowMinimized);
+        own->showNormal();
 
         QPointer<MainWindow> closing = own.release();
         QTest::mouseClick(control<QAbstractButton>(closing.data(), "TitleBarClose"), Qt::LeftButton);
@@ -195,6 +208,52 @@ private slots:
         QCOMPARE(bar->background().name(), QStringLiteral("#e6e6e6"));
         QCOMPARE(bar->caption().name(), QStringLiteral("#676767")); // 4.52:1 on the bar
         QVERIFY(bar->grab().toImage() != active);
+    }
+
+    // A caption over a mid highlight in dark text: the bar is lightened
+    // until the caption reads, not darkened.
+    void aCaptionInDarkTextLightensItsBar()
+    {
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Highlight, QColor(0x80, 0x80, 0x80));
+        palette.setColor(QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
+        window.setPalette(palette);
+        window.setWindowTitle(QStringLiteral("Caption"));
+        auto *bar = new TitleBar(&window, TitleBar::NoButtons, TitleBar::Highlight);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QColor background = bar->background();
+        QVERIFY2(background.lightness() > 0x80, qPrintable(background.name()));
+        const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
+        QVERIFY(contrastRatio(rgb(bar->caption()), rgb(background)) >= 4.5);
+        QCOMPARE(bar->caption().name(), QStringLiteral("#202020"));
+    }
+
+    // The buttons' signs are drawn in the caption's colour and read like
+    // it, whatever colour the palette gives button text.
+    void titleBarSignsReadLikeTheCaption()
+    {
+        auto own = std::make_unique<MainWindow>(nullptr, true);
+        QPalette dark = own->palette();
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+        dark.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x20));
+        own->setPalette(dark);
+        own->show();
+        own->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(own.get()));
+        auto *bar = control<TitleBar>(own.get(), "TitleBar");
+        const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
+        for (const char *name : {"TitleBarMinimise", "TitleBarClose"}) {
+            const QImage sign = control<QWidget>(own.get(), name)->grab().toImage();
+            double best = 1;
+            for (int y = 0; y < sign.height(); ++y)
+                for (int x = 0; x < sign.width(); ++x)
+                    best = std::max(best, contrastRatio(rgb(sign.pixelColor(x, y)), rgb(bar->background())));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(best)));
+        }
     }
 
     void menusHaveNoMnemonics()
