@@ -3,6 +3,10 @@
 # `make run` and `make test` each do the whole set-up: packages, configure, build.
 BUILD := build
 FUZZ_SECONDS ?= 120
+# Builds and packages take their time stamps from the last commit, as the
+# distributions set it, so that one source gives the same package bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026-12-16 +%s)
+export SOURCE_DATE_EPOCH
 
 .PHONY: run test test-desktop build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
 
@@ -80,13 +84,15 @@ deb: build
 	cmake -S . -B $(BUILD) -DRULVANE_MAINTAINER="$(MAINTAINER)" >/dev/null
 	cd $(BUILD) && cpack -G DEB
 
-# Debian's own checker on the package, then an install with apt. Without a
+# Debian's own checker on the package, an install with apt, and the package
+# built again in another folder, which must come out the same. Without a
 # maintainer given, the package is built for a reserved example address.
 deb-check: MAINTAINER ?= Rulvane package check <package-check@rulvane.example>
 deb-check: deb
 	@scripts/install-deps lintian man-db
 	lintian --fail-on error,warning --info $(BUILD)/rulvane_*.deb
 	scripts/check-deb
+	scripts/check-reproducible "$(MAINTAINER)"
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench

@@ -20,6 +20,7 @@ QTextOption wrapping(Qt::Alignment alignment)
 }
 
 int linesMade = 0;
+qsizetype charactersMade = 0;
 
 // The most characters a label of this size can show in this face: every
 // character is at least a pixel wide, on the lines that fit and one more.
@@ -37,6 +38,7 @@ bool layOutVisible(QTextLayout &layout, const QSize &size)
 {
     qreal height = 0;
     bool whole = true;
+    charactersMade += layout.text().size();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         ++linesMade;
@@ -110,6 +112,11 @@ bool FittingLabel::fitsIn(const QSize &size) const
 int FittingLabel::linesLaidOut()
 {
     return linesMade;
+}
+
+qsizetype FittingLabel::charactersLaidOut()
+{
+    return charactersMade;
 }
 
 void FittingLabel::paintEvent(QPaintEvent *)

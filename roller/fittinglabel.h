@@ -27,9 +27,10 @@ public:
     // Whether the whole text would show in a label of this size.
     bool fitsIn(const QSize &size) const;
 
-    // Lines laid out so far by every label, fitting and painting: what a
-    // fit costs, for the tests and benchmarks.
+    // Lines and characters laid out so far by every label, fitting and
+    // painting: what a fit costs, for the tests and benchmarks.
     static int linesLaidOut();
+    static qsizetype charactersLaidOut();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -426,17 +426,53 @@ private slots:
 
     // The longest texts the boxes take: the roll lays out only the lines its
     // labels can show, however long the texts.
+    // The line after the last whole one does not show at all: not below
+    // the whole lines, nor drawn anywhere else.
+    void theLineThatDoesNotShowIsNotDrawn()
+    {
+        FittingLabel echo(7.0);
+        placeLabel(&echo, "Echo", QString(), QRect(0, 0, 81, 49), Qt::AlignRight);
+        echo.setFont(makeFont("Arial", 7.0));
+        echo.setWordWrap(true);
+        const QFontMetricsF metrics(echo.font());
+        const int perLine = int(81 / metrics.horizontalAdvance(QLatin1Char('1')));
+        const int wholeLines = int(49 / metrics.height());
+        QVERIFY(wholeLines >= 3);
+        // Lines of ones, then the line that does not show: eights.
+        echo.setText(QString(perLine * wholeLines, '1') + QString(400, '8'));
+        QVERIFY(!echo.showsAllText());
+        const QImage drawn = echo.grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        const auto inkIn = [&](int line) {
+            int ink = 0;
+            for (int y = int(line * metrics.height() * ratio); y < int((line + 1) * metrics.height() * ratio); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    ink += qGray(drawn.pixel(x, y)) < 128;
+            return ink;
+        };
+        // The first two lines are alike: eights drawn over ones would add to one.
+        const int first = inkIn(0), second = inkIn(1);
+        QVERIFY(second > 0);
+        QVERIFY2(first <= second * 1.2 && second <= first * 1.2,
+                 qPrintable(QStringLiteral("%1 and %2 dark pixels").arg(first).arg(second)));
+    }
+
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows()
     {
         for (const char *name : {"NumOfDice", "DiceSize", "Modifier"})
             box(name)->setEditText(QString(box(name)->lineEdit()->maxLength() - 1, '0') + '1');
         const int before = FittingLabel::linesLaidOut();
+        const qsizetype charactersBefore = FittingLabel::charactersLaidOut();
         roll();
         label("CalcBox")->repaint();
         label("ExpertResult")->repaint();
         const int lines = FittingLabel::linesLaidOut() - before;
         // Each of six sizes tried takes at most the few lines that fit.
         QVERIFY2(lines < 200, qPrintable(QString::number(lines)));
+        // And only what can show is laid out: far less than the 98314
+        // characters of the echo, which no size can show whole.
+        const qsizetype characters = FittingLabel::charactersLaidOut() - charactersBefore;
+        QVERIFY2(characters < 5000, qPrintable(QString::number(characters)));
         QCOMPARE(label("CalcBox")->text().size(), 3 * 32767 + 13);
     }
 

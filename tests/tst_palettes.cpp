@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace rulvane;
 using testing::control;
@@ -150,15 +151,35 @@ private slots:
 
     // About's title and description stay black, on a light ground of the
     // window's own, under every palette; its caption reads on its bar.
-    void aboutKeepsBlackOnLight_data() { everyTextReads_data(); }
+    // The same while About is not the active window, with Main clicked.
+    void aboutKeepsBlackOnLight_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("active");
+        const auto palettes = {std::pair{"default", QApplication::palette()},
+                               std::pair{"breeze dark", palette(QColor(0x31, 0x36, 0x3b), QColor(0xfc, 0xfc, 0xfc),
+                                                                QColor(0x3d, 0xae, 0xe9), QColor(0xfc, 0xfc, 0xfc),
+                                                                QColor(0x1b, 0x1e, 0x20))},
+                               std::pair{"white on black", palette(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff),
+                                                                   Qt::black, Qt::black)}};
+        for (const auto &[name, p] : palettes) {
+            QTest::addRow("%s, active", name) << p << true;
+            QTest::addRow("%s, inactive", name) << p << false;
+        }
+    }
 
     void aboutKeepsBlackOnLight()
     {
+        QFETCH(bool, active);
         QTest::keyClick(shell->splash(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
         shell->openAbout();
         AboutWindow *about = shell->about();
         QVERIFY(QTest::qWaitForWindowExposed(about));
+        if (!active) {
+            shell->main()->activateWindow();
+            QTRY_VERIFY(shell->main()->isActiveWindow() && !about->isActiveWindow());
+        }
         const QImage image = about->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         for (const char *name : {"lblTitle", "lblDescription"}) {
