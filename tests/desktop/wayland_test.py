@@ -556,20 +556,30 @@ def differing_pixels(a, b):
 
 
 def run_message_box(c, program):
-    """The error message: the program's title bar, no maximise, closed by its button and by OK; Main's bar inactive."""
-    if not c.own_title_bars:
-        return  # the compositor draws the message's title bar
+    """The error message: a fixed size and no maximise; the program's own title bar and Main's inactive where it draws them."""
     splash_checks(c, program)
     c.key("space")
     main = main_checks(c, program)
-    main_bar = bar_of_width(c, main["min"][0])
-    active = c.pixels(main_bar, "main-bar-active")
     c.key("shift+Tab")  # Switch To Expert Mode
     c.key("space")
     time.sleep(0.5)
     c.key("ctrl+a")
     c.xdotool("type", "x")
     c.key("Tab", "Tab", "Tab")  # Roll
+    if not c.own_title_bars:
+        # The compositor draws the message's title bar, from its size alone.
+        c.key("space")
+        message = program.wait_shown(SPLASH, 3)
+        check(message["decorated"], "the message asks the compositor for no title bar")
+        check(message["min"] and message["min"] == message["max"], "the message's size is not fixed")
+        program.wait_focus(SPLASH)
+        c.key("Return")
+        wait_for(lambda: not program.log.shown(SPLASH), 3, "OK to close the message")
+        program.wait_focus(MAIN)
+        program.check_quiet()
+        return
+    main_bar = bar_of_width(c, main["min"][0])
+    active = c.pixels(main_bar, "main-bar-active")
     for closing in ("its close button", "OK"):
         before = c.windows()
         c.key("space")
