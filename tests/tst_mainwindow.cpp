@@ -30,6 +30,11 @@
 using namespace rulvane;
 using testing::control;
 
+static Rgb rgb(const QColor &c)
+{
+    return Rgb{c.red(), c.green(), c.blue()};
+}
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -226,7 +231,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const QColor background = bar->background();
         QVERIFY2(background.lightness() > 0x80, qPrintable(background.name()));
-        const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
         QVERIFY(contrastRatio(rgb(bar->caption()), rgb(background)) >= 4.5);
         QCOMPARE(bar->caption().name(), QStringLiteral("#202020"));
     }
@@ -245,7 +249,6 @@ private slots:
         own->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(own.get()));
         auto *bar = control<TitleBar>(own.get(), "TitleBar");
-        const auto rgb = [](const QColor &c) { return Rgb{c.red(), c.green(), c.blue()}; };
         for (const char *name : {"TitleBarMinimise", "TitleBarClose"}) {
             const QImage sign = control<QWidget>(own.get(), name)->grab().toImage();
             double best = 1;

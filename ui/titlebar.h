@@ -11,8 +11,9 @@
 namespace rulvane {
 
 // A window's own title bar, for a window that the window system leaves
-// without one: the title, and a drag on it moves the window. With buttons
-// it also has the icon and those buttons, and never a maximise button.
+// without one: the title, and a drag on it moves the window. With
+// MinimiseAndClose it also has the icon and those two buttons, with
+// CloseOnly a close button; never a maximise button.
 //
 // Plain is the desktop's look, light in the window's own colours, for a
 // window on a compositor that draws no title bars; Highlight is a caption

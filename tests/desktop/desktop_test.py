@@ -17,7 +17,8 @@ import subprocess
 import sys
 import time
 
-from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
+from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
+                     wait_for)
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -46,12 +47,8 @@ class Desktop:
         self.wm = wm
         self.scratch = scratch
         self.procs = []
-        for attempt in range(3):
-            display = self.start_x(os.path.join(scratch, "xvfb.log"))
-            if display:
-                break
-        else:
-            raise Failure("no X server would start (see xvfb.log)")
+        xvfb, display = start_xvfb(SCREEN, os.path.join(scratch, "xvfb.log"))
+        self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"):
             self.env.pop(name, None)
@@ -62,7 +59,9 @@ class Desktop:
         self.env["HOME"] = scratch
         self.env["XDG_CONFIG_HOME"] = os.path.join(scratch, "config")
         shutil.rmtree(self.env["XDG_CONFIG_HOME"], ignore_errors=True)
-        self.start_bus()
+        # The services the bus starts (KWin's global shortcuts among them)
+        # must know the display; the caller's bus does not.
+        self.procs.append(start_session_bus(self.env))
         log = open(os.path.join(scratch, wm + ".log"), "a")
         manager = subprocess.Popen(WINDOW_MANAGERS[wm], env=self.env, stdout=log, stderr=log)
         self.procs.append(manager)
@@ -85,26 +84,6 @@ class Desktop:
         # been pressed before it. A lone Shift, with no window of the
         # program's up yet, settles that.
         self.key("shift")
-
-    def start_x(self, log_path):
-        started = start_xvfb(SCREEN, log_path)
-        if not started:
-            return None
-        self.procs.append(started[0])
-        return started[1]
-
-    def start_bus(self):
-        """A session bus of this desktop's own, as a login session has.
-
-        The services it starts (KWin's global shortcuts among them) inherit
-        its environment, so it must know the display; the caller's bus
-        does not."""
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.procs.append(bus)
-        address = bus.stdout.readline().decode().strip()
-        check(address, "no session bus would start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def close(self):
         stop_processes(self.procs)

@@ -18,7 +18,8 @@ import sys
 import tempfile
 import time
 
-from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
+from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
+                     wait_for)
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'[\[{]")
 
@@ -60,14 +61,9 @@ class Desktop:
     def __init__(self, scratch):
         self.scratch = scratch
         self.procs = []
-        for _ in range(3):
-            started = start_xvfb((1280, 1024), os.path.join(scratch, "xvfb.log"))
-            if started:
-                break
-        else:
-            raise Failure("no X server would start (see xvfb.log)")
-        self.procs.append(started[0])
-        self.env = dict(os.environ, DISPLAY=started[1], QT_QPA_PLATFORM="xcb", HOME=scratch)
+        xvfb, display = start_xvfb((1280, 1024), os.path.join(scratch, "xvfb.log"))
+        self.procs.append(xvfb)
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=scratch)
         for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP",
                      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
             self.env.pop(name, None)
@@ -82,11 +78,7 @@ class Desktop:
             conf.write(SPEECHD_CONF)
         open(os.path.join(speechd, "modules", "espeak-ng.conf"), "w").close()
 
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.procs.append(bus)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        check(self.env["DBUS_SESSION_BUS_ADDRESS"], "no session bus would start")
+        self.procs.append(start_session_bus(self.env))
 
         log = open(os.path.join(scratch, "openbox.log"), "a")
         self.procs.append(subprocess.Popen(["openbox"], env=self.env, stdout=log, stderr=log))

@@ -36,23 +36,34 @@ def wait_for(condition, seconds, what):
 
 
 def start_xvfb(size, log_path):
-    """A new Xvfb of size (width, height): (process, display), or None when
-    it never answered. A display number just given up can still be held for
-    a moment by the server that had it; a new server on it then never
-    answers, and the caller tries again."""
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % size,
-                             "-nolisten", "tcp", "-noreset"],
-                            stdout=subprocess.PIPE, stderr=open(log_path, "a"))
-    display = ":" + xvfb.stdout.readline().decode().strip()
-    env = dict(os.environ, DISPLAY=display)
-    try:
-        wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "1", "_NET_WORKAREA"], env=env,
-                                        capture_output=True).returncode == 0, 5, "the X server")
-    except Failure:
-        xvfb.kill()
-        xvfb.wait()
-        return None
-    return xvfb, display
+    """A new Xvfb of size (width, height): (process, display). A display
+    number just given up can still be held for a moment by the server that
+    had it; a new server on it then never answers, and another is tried."""
+    for _ in range(3):
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "%dx%dx24" % size,
+                                 "-nolisten", "tcp", "-noreset"],
+                                stdout=subprocess.PIPE, stderr=open(log_path, "a"))
+        display = ":" + xvfb.stdout.readline().decode().strip()
+        env = dict(os.environ, DISPLAY=display)
+        try:
+            wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "1", "_NET_WORKAREA"], env=env,
+                                            capture_output=True).returncode == 0, 5, "the X server")
+            return xvfb, display
+        except Failure:
+            xvfb.kill()
+            xvfb.wait()
+    raise Failure("no X server would start (see %s)" % os.path.basename(log_path))
+
+
+def start_session_bus(env):
+    """A session bus of its own, as a login session has: its process, with
+    env told its address. The services it starts inherit env."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = bus.stdout.readline().decode().strip()
+    check(address, "no session bus would start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return bus
 
 
 class RunningProgram:

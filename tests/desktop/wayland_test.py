@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, stop_processes, wait_for
+from waiting import RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes, wait_for
 
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
@@ -147,14 +147,9 @@ class Compositor:
     def __init__(self, scratch):
         self.scratch = scratch
         self.procs = []
-        for attempt in range(3):
-            started = start_xvfb(X_SCREEN, os.path.join(scratch, "xvfb.log"))
-            if started:
-                break
-        else:
-            raise Failure("no X server would start (see xvfb.log)")
-        self.procs.append(started[0])
-        self.x_env = dict(os.environ, DISPLAY=started[1])
+        xvfb, display = start_xvfb(X_SCREEN, os.path.join(scratch, "xvfb.log"))
+        self.procs.append(xvfb)
+        self.x_env = dict(os.environ, DISPLAY=display)
         self.runtime = tempfile.mkdtemp(prefix="runtime-", dir=scratch)
         os.chmod(self.runtime, 0o700)
         self.env = dict(self.x_env, XDG_RUNTIME_DIR=self.runtime, HOME=scratch,
@@ -169,12 +164,6 @@ class Compositor:
         self.park_pointer()
         time.sleep(2.0)  # let it draw its empty screen, fade-ins and all
         self.empty = self.grab("empty")
-
-    def start_bus(self):
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.procs.append(bus)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
 
     def spawn(self, args, env=None, preexec=None):
         proc = subprocess.Popen(args, env=env or self.env, stdout=self.log, stderr=self.log, preexec_fn=preexec)
@@ -303,7 +292,7 @@ class Mutter(Compositor):
     own_title_bars = True
 
     def start(self):
-        self.start_bus()
+        self.procs.append(start_session_bus(self.env))
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % OUTPUT)
         self.spawn(["mutter", "--nested", "--no-x11", "--wayland-display", "wayland-rulvane"], env=env)
 
@@ -318,7 +307,7 @@ class KWin(Compositor):
     name = "kwin"
 
     def start(self):
-        self.start_bus()
+        self.procs.append(start_session_bus(self.env))
         # The packaged binary carries a file capability that a container
         # may refuse to run; KWin runs only from its own path, so a copy
         # without the capability stands in for it in a mount namespace.
