@@ -29,11 +29,11 @@ deps:
 # by real X input; natively on Wayland under sway, KWin, mutter and weston,
 # each nested on Xvfb; then a screen reader's client on the accessibility bus,
 # and the Orca screen reader itself, heard through its log (the totals it
-# speaks read back off the screen by OCR).
+# speaks read back off the screen).
 DESKTOP_PACKAGES := xvfb xdotool x11-utils imagemagick openbox xfwm4 metacity kwin-x11 \
     dbus at-spi2-core python3-pyatspi python3-gi
 WAYLAND_PACKAGES := qt6-wayland sway kwin-wayland mutter weston libgl1-mesa-dri
-ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng tesseract-ocr tesseract-ocr-eng
+ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng fontconfig
 test-desktop: build
 	@scripts/install-deps $(DESKTOP_PACKAGES) $(WAYLAND_PACKAGES) $(ORCA_PACKAGES)
 	/usr/bin/python3 tests/desktop/desktop_test.py $(BUILD)/rulvane
