@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 120
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026-12-16 +%s)
 export SOURCE_DATE_EPOCH
 
-.PHONY: run test test-desktop build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
+.PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
 
 run: build
 	./$(BUILD)/rulvane
@@ -40,6 +40,11 @@ test-desktop: build
 	/usr/bin/python3 tests/desktop/wayland_test.py $(BUILD)/rulvane
 	dbus-run-session -- /usr/bin/python3 tests/desktop/screenreader_test.py $(BUILD)
 	/usr/bin/python3 tests/desktop/orca_test.py $(BUILD)/rulvane
+
+# The default suite and the desktop legs again on Debian 13, in a root of
+# its own kept outside the tree (scripts/in-debian13); needs root.
+test-debian13:
+	scripts/in-debian13 test test-desktop
 
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build

@@ -54,6 +54,8 @@ long long nowNs()
 // shown, since on some platforms the first frame comes within show().
 class FrameWatchingApp : public QApplication
 {
+    Q_OBJECT
+
 public:
     using QApplication::QApplication;
 
@@ -258,3 +260,5 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return parent("/proc/self/exe", runs);
 }
+
+#include "startup.moc"

@@ -143,6 +143,8 @@ void moveToCentre(QWidget *window)
 // again, once, as soon as the frame is known.
 class CentreWithFrame : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit CentreWithFrame(QWidget *window)
         : QObject(window)
@@ -192,3 +194,5 @@ void centerOnScreen(QWidget *window)
 }
 
 } // namespace rulvane
+
+#include "controls.moc"

@@ -52,6 +52,8 @@ QColor fadedCaption(const QColor &text, const QColor &background)
 // the pointer is over it.
 class TitleButton : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     enum Sign { Minimise, Close };
 
@@ -197,6 +199,8 @@ namespace {
 // The title bar, border and margins of a window the toolkit lays out.
 class OwnFrame : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit OwnFrame(QWidget *window)
         : QObject(window)
@@ -246,3 +250,5 @@ void paintWindowBorder(QWidget *window)
 }
 
 } // namespace rulvane
+
+#include "titlebar.moc"

@@ -21,6 +21,8 @@ namespace rulvane {
 // window's colours with a dimmed caption, as window managers draw one.
 class TitleBar : public QLabel
 {
+    Q_OBJECT
+
 public:
     enum Buttons { NoButtons, CloseOnly, MinimiseAndClose };
     enum Look { Plain, Highlight };
