@@ -30,6 +30,37 @@ void addLine(QWidget *parent, int index, const QRect &rect, const QColor &colour
     line->setAutoFillBackground(true);
 }
 
+// The light face the window was laid out on, #efefef with black text and
+// the bevels drawn from it, as the style's own light palette has them. Not
+// that palette itself: since Qt 6.5 it turns dark with a dark desktop.
+QPalette lightFace()
+{
+    const QColor ground(239, 239, 239);
+    const QColor dark = ground.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(190, 190, 190);
+    QColor placeholder = Qt::black;
+    placeholder.setAlpha(128);
+    QPalette palette(Qt::black, ground, ground.lighter(150), dark, ground.darker(130), Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, ground.darker(130).lighter(110));
+    palette.setColor(QPalette::Shadow, shadow);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::PlaceholderText, placeholder);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The accent, new in 6.6, is the highlight.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
+#endif
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, ground);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    palette.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    return palette;
+}
+
 // A palette with every colour its own, so that none follows the desktop's.
 QPalette everyRoleOf(const QPalette &source)
 {
@@ -76,9 +107,9 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(twips(5730), twips(3555));
     // Black text reads on the light face the window was laid out on, not on
-    // every palette's: the client area keeps the style's own light colours,
-    // whatever palette the desktop sets, and so the separator its etch.
-    client->setPalette(everyRoleOf(style()->standardPalette()));
+    // every palette's: the client area keeps its own light colours, whatever
+    // palette the desktop sets, and so the separator its etch.
+    client->setPalette(everyRoleOf(lightFace()));
     client->setAutoFillBackground(true);
     frame->addWidget(client);
 

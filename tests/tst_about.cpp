@@ -98,12 +98,29 @@ private slots:
 
     // One picture at every size: the larger icon is the small one's die,
     // in its colours, where the small one's faces are of one colour.
+    // The pictures themselves, as the files hold them: which of the icon's
+    // sizes Qt hands out for a request depends on what it was asked before
+    // (after a 32-pixel request on a doubled screen, Qt 6.8 answers a
+    // 64-pixel one with 32 pixels).
+    void theIconIsOnePictureAtEverySize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("side");
+        QTest::newRow("64") << QStringLiteral(":/assets/rulvane-64.png") << 64;
+        QTest::newRow("128") << QStringLiteral(RULVANE_ASSETS_DIR "/rulvane-128.png") << 128;
+        QTest::newRow("256") << QStringLiteral(RULVANE_ASSETS_DIR "/rulvane-256.png") << 256;
+    }
+
     void theIconIsOnePictureAtEverySize()
     {
-        const QImage small = AppIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage large = AppIcon().pixmap(QSize(64, 64), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QFETCH(QString, file);
+        QFETCH(int, side);
+        QCOMPARE(AppIcon().availableSizes(), QList<QSize>({QSize(32, 32), QSize(64, 64)}));
+        const QImage small = QImage(QStringLiteral(":/assets/rulvane.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage large = QImage(file).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(small.size(), QSize(32, 32));
-        QCOMPARE(large.size(), QSize(64, 64));
+        QCOMPARE(large.size(), QSize(side, side));
+        const int scale = side / 32;
         int compared = 0;
         long difference = 0;
         for (int y = 1; y < 31; ++y) {
@@ -116,15 +133,15 @@ private slots:
                 if (!plain)
                     continue;
                 ++compared;
-                for (int part = 0; part < 4; ++part) {
-                    const QRgb l = large.pixel(2 * x + part % 2, 2 * y + part / 2);
+                for (int part = 0; part < scale * scale; ++part) {
+                    const QRgb l = large.pixel(scale * x + part % scale, scale * y + part / scale);
                     difference += qAbs(qRed(l) - qRed(c)) + qAbs(qGreen(l) - qGreen(c)) + qAbs(qBlue(l) - qBlue(c));
                 }
             }
         }
-        // Edges and pips fall a little differently at twice the size; the
+        // Edges and pips fall a little differently at a larger size; the
         // faces and their colours are the same.
-        const double mean = double(difference) / (4 * compared);
+        const double mean = double(difference) / (scale * scale * compared);
         QVERIFY2(mean < 20, qPrintable(QStringLiteral("the larger icon differs by %1 a pixel").arg(mean)));
         QVERIFY2(compared > 60, qPrintable(QString::number(compared)));
     }

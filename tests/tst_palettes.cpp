@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -104,7 +105,17 @@ class TestPalettes : public QObject
     }
 
 private slots:
-    void initTestCase() { original = QApplication::palette(); }
+    void initTestCase()
+    {
+        original = QApplication::palette();
+        // On a dark desktop the toolkit's own light colours are gone since
+        // Qt 6.5: the style's standard palette is dark as well. (Qt 6.4's
+        // themes report no colour scheme.)
+        if (qEnvironmentVariableIsSet("RULVANE_DARK_DESKTOP") && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) {
+            QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
+            QVERIFY(QApplication::style()->standardPalette().color(QPalette::Window).lightness() < 128);
+        }
+    }
 
     void init()
     {
