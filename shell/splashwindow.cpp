@@ -4,6 +4,7 @@
 #include "shell/splashwindow.h"
 
 #include "shell/appinfo.h"
+#include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
@@ -80,6 +81,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     // What a screen reader says of the splash as it appears.
     setAccessibleName(QString::fromLatin1(AppInfo::Title));
     setAccessibleDescription(QStringLiteral("Press any key or click to go on."));
+    announceDescriptionOnFocus(this);
 
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 #include "testing.h"
+#include "ui/toolkit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,7 +29,8 @@ static QString spokenName(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-// What a panel's notification said, each time readers were told it shows.
+// What a panel's announcer said: each announcement from its panel, or
+// where the toolkit has none, each time readers were told it shows.
 class Heard
 {
 public:
@@ -43,8 +45,13 @@ public:
     static void record(QAccessibleEvent *event)
     {
         for (Heard *heard : listening) {
+#if RULVANE_TOOLKIT_ANNOUNCES
+            if (event->type() == QAccessible::Announcement && event->object() == heard->announcer_->parentWidget())
+                heard->said << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
             if (event->type() == QAccessible::ObjectShow && event->object() == heard->announcer_)
                 heard->said << spokenName(heard->announcer_);
+#endif
         }
     }
 
@@ -53,12 +60,18 @@ private:
     QWidget *announcer_;
 };
 
-// The objects whose accessible name changed, as a screen reader is told.
+// The objects whose accessible name changed, as a screen reader is told,
+// and what was announced.
 static QList<QObject *> nameChanges;
+static QList<std::pair<QObject *, QString>> announced;
 static void recordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged)
         nameChanges.append(event->object());
+#if RULVANE_TOOLKIT_ANNOUNCES
+    if (event->type() == QAccessible::Announcement)
+        announced.append({event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
+#endif
     Heard::record(event);
 }
 
@@ -237,10 +250,23 @@ private slots:
     void theSplashAndAboutSayWhatTheyAre()
     {
         Shell fresh;
+        announced.clear();
         fresh.start();
         QAccessibleInterface *splash = QAccessible::queryAccessibleInterface(fresh.splash());
         QCOMPARE(splash->text(QAccessible::Name), QStringLiteral("Rulvane"));
         QCOMPARE(splash->text(QAccessible::Description), QStringLiteral("Press any key or click to go on."));
+#if RULVANE_TOOLKIT_ANNOUNCES
+        // Readers that leave a focused window's description out hear it
+        // announced, once, as the splash takes the focus.
+        if (QAccessible::isActive()) {
+            fresh.splash()->activateWindow();
+            QTRY_COMPARE(announced.size(), 1);
+            QCOMPARE(announced.first().first, fresh.splash());
+            QCOMPARE(announced.first().second, QStringLiteral("Press any key or click to go on."));
+            QTest::qWait(50);
+            QCOMPARE(announced.size(), 1);
+        }
+#endif
         shell->openAbout();
         QCOMPARE(spokenName(control<QWidget>(shell->about(), "lblVersion")), QStringLiteral("Rulvane version 1.0.0"));
     }

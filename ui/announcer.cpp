@@ -3,15 +3,19 @@
 
 #include "ui/announcer.h"
 
+#include "ui/toolkit.h"
+
 #include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace rulvane {
 
 namespace {
 
-// The toolkit has no announcement of its own before 6.8, and its bridge
-// drops alerts; a notification that is shown is what readers speak. It is
-// named by its text alone, never by the frame it stands in.
+// Where the toolkit has no announcement of its own, and its bridge drops
+// alerts, a notification that is shown is what readers speak. It is named
+// by its text alone, never by the frame it stands in.
 class Notification : public QAccessibleWidget
 {
 public:
@@ -50,13 +54,34 @@ Announcer::Announcer(QWidget *parent)
     hide();
 }
 
-// Only readers are told that it shows: shown for real, it would be shown
-// again, and spoken again, whenever its panel comes back.
 void Announcer::announce(const QString &text)
 {
     setAccessibleName(text);
+#if RULVANE_TOOLKIT_ANNOUNCES
+    // From the panel it speaks for, which readers see showing.
+    QAccessibleAnnouncementEvent announcement(parentWidget(), text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Only readers are told that it shows: shown for real, it would be shown
+    // again, and spoken again, whenever its panel comes back.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
+}
+
+void announceDescriptionOnFocus([[maybe_unused]] QWidget *window)
+{
+#if RULVANE_TOOLKIT_ANNOUNCES
+    // Said once: the connection goes with its context.
+    auto *once = new QObject(window);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, once, [window, once](QWindow *focus) {
+        if (!focus || focus != window->windowHandle())
+            return;
+        QAccessibleAnnouncementEvent announcement(window, window->accessibleDescription());
+        QAccessible::updateAccessibility(&announcement);
+        once->deleteLater();
+    });
+#endif
 }
 
 } // namespace rulvane

@@ -21,4 +21,10 @@ public:
     void announce(const QString &text);
 };
 
+// Has readers speak a window's description once, as the window first
+// takes the focus: Orca 48 leaves it out when the window itself has the
+// focus. Where the toolkit has no announcements, readers speak the
+// description themselves, and this does nothing.
+void announceDescriptionOnFocus(QWidget *window);
+
 } // namespace rulvane

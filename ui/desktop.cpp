@@ -3,6 +3,8 @@
 
 #include "ui/desktop.h"
 
+#include "ui/toolkit.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -51,9 +53,12 @@ void keepOffTaskbar(QWidget *window)
 }
 
 // On Wayland the toolkit gives the desktop file name as the app id; on X11
-// it gives only WM_CLASS, so the window says it itself, as KDE reads it.
+// before 6.8 it gives only WM_CLASS, so the window says it itself, as KDE
+// reads it.
 void nameLauncher(QWidget *window)
 {
+    if (RULVANE_TOOLKIT_NAMES_LAUNCHER_ON_X11)
+        return;
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;

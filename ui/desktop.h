@@ -15,7 +15,8 @@ namespace rulvane {
 void keepOffTaskbar(QWidget *window);
 
 // Names the program's launcher on a window that is not shown yet, so that
-// task managers match the two (X11; the toolkit does it on Wayland).
+// task managers match the two (X11 before Qt 6.8; the toolkit does it
+// elsewhere).
 void nameLauncher(QWidget *window);
 
 // Gives a shown window the keyboard at once, as well as asking the window
