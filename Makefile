@@ -30,8 +30,8 @@ deps:
 # each nested on Xvfb; then a screen reader's client on the accessibility bus,
 # and the Orca screen reader itself, heard through its log (the totals it
 # speaks read back off the screen).
-DESKTOP_PACKAGES := xvfb xdotool x11-utils imagemagick openbox xfwm4 metacity kwin-x11 \
-    dbus at-spi2-core python3-pyatspi python3-gi
+DESKTOP_PACKAGES := xvfb xdotool x11-utils imagemagick openbox xfwm4 metacity kwin-x11 kglobalacceld? \
+    dbus at-spi2-core python3-pyatspi python3-gi python3-numpy
 WAYLAND_PACKAGES := qt6-wayland sway kwin-wayland mutter weston libgl1-mesa-dri
 ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng fontconfig
 test-desktop: build
@@ -60,7 +60,7 @@ sanitize: deps
 # The expert path under libFuzzer for FUZZ_SECONDS; new finds go to a
 # scratch folder, the corpus in tests/fuzz/corpus stays as committed.
 fuzz:
-	@scripts/install-deps clang libclang-rt-14-dev
+	@scripts/install-deps clang libclang-rt-dev
 	test -f build-fuzz/CMakeCache.txt || cmake --preset fuzz
 	cmake --build --preset fuzz
 	rm -rf build-fuzz/new-corpus && mkdir -p build-fuzz/new-corpus

@@ -3,6 +3,7 @@
 
 #include "shell/fontwarmup.h"
 #include "shell/shell.h"
+#include "ui/desktop.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 int main(int argc, char *argv[])
 {
     rulvane::FontWarmUp fonts;
+    rulvane::quietDesktopSlips();
     toolkitHandler = qInstallMessageHandler(startUpMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);

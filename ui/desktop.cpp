@@ -6,6 +6,7 @@
 #include "ui/toolkit.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWidget>
 
 #include <wayland-client.h>
@@ -113,6 +114,11 @@ bool windowSystemDrawsTitleBars()
     // Asked once: the compositor's globals do not come and go.
     static const bool draws = compositorDecorates();
     return draws;
+}
+
+void quietDesktopSlips()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
 }
 
 } // namespace rulvane

@@ -31,4 +31,11 @@ void giveKeyboardFocus(QWidget *window);
 // window, fixed size or not.
 bool windowSystemDrawsTitleBars();
 
+// Keeps the toolkit's own warnings about a desktop's harmless slips off
+// standard error: under mutter, Qt 6.8 warns at every window that closes
+// of a text-input leave for no surface, which mutter sends. The program's
+// own messages, and the toolkit's others, still go out; QT_LOGGING_RULES
+// brings these back.
+void quietDesktopSlips();
+
 } // namespace rulvane

@@ -10,6 +10,7 @@ failure names the window manager and the check.
     desktop_test.py BINARY [WM ...]     (default: kwin openbox xfwm4 metacity)
 """
 
+import glob
 import os
 import re
 import shutil
@@ -17,8 +18,8 @@ import subprocess
 import sys
 import time
 
-from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
-                     wait_for)
+import waiting
+from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for)
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -40,13 +41,12 @@ NO_TASKBAR_TYPES = {"_NET_WM_WINDOW_TYPE_" + t for t in
                     ("UTILITY", "SPLASH", "TOOLBAR", "MENU", "DOCK", "DESKTOP")}
 
 
-class Desktop:
+class Desktop(waiting.Desktop):
     """Xvfb with one window manager, and the X tools that read it."""
 
-    def __init__(self, wm, scratch):
+    def open(self, wm, scratch):
         self.wm = wm
         self.scratch = scratch
-        self.procs = []
         xvfb, display = start_xvfb(SCREEN, os.path.join(scratch, "xvfb.log"))
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -63,6 +63,13 @@ class Desktop:
         # must know the display; the caller's bus does not.
         self.procs.append(start_session_bus(self.env))
         log = open(os.path.join(scratch, wm + ".log"), "a")
+        if wm == "kwin":
+            # Plasma 6's global-shortcut service is a program of its own,
+            # which a Plasma session starts, never the bus; Plasma 5's
+            # came with KWin's libraries, started by the bus on demand.
+            service = glob.glob("/usr/lib/*/libexec/kglobalacceld") + glob.glob("/usr/libexec/kglobalacceld")
+            if service:
+                self.procs.append(subprocess.Popen(service[:1], env=self.env, stdout=log, stderr=log))
         manager = subprocess.Popen(WINDOW_MANAGERS[wm], env=self.env, stdout=log, stderr=log)
         self.procs.append(manager)
         wait_for(lambda: manager.poll() is not None or self.root_prop("_NET_SUPPORTING_WM_CHECK").startswith("window id"),
@@ -84,9 +91,6 @@ class Desktop:
         # been pressed before it. A lone Shift, with no window of the
         # program's up yet, settles that.
         self.key("shift")
-
-    def close(self):
-        stop_processes(self.procs)
 
     def run(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout

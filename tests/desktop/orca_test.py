@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import waiting
 from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
                      wait_for)
 
@@ -111,13 +112,12 @@ def read_digits(png, scratch):
     return read
 
 
-class Desktop:
+class Desktop(waiting.Desktop):
     """Xvfb, openbox, a session bus and Orca, each run's own: Orca runs once
     per user, so every run has its own runtime, settings and cache folders."""
 
-    def __init__(self, scratch):
+    def open(self, scratch):
         self.scratch = scratch
-        self.procs = []
         xvfb, display = start_xvfb((1280, 1024), os.path.join(scratch, "xvfb.log"))
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=scratch)
@@ -153,6 +153,8 @@ class Desktop:
 
     def close(self):
         stop_processes(self.procs)
+        if not hasattr(self, "env"):
+            return
         # What the buses and Orca started (the accessibility bus, speech-
         # dispatcher and its module) outlives them: end every process of
         # this run's own runtime folder.

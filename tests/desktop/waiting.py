@@ -22,7 +22,7 @@ def check(condition, what):
 def wait_for(condition, seconds, what):
     """The first true value of condition(), asked until seconds have passed.
     A reading taken while windows come and go can be half-made; it counts
-    as not yet."""
+    as not yet. what names it, or tells it once the time is up."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
@@ -32,7 +32,7 @@ def wait_for(condition, seconds, what):
         except (AttributeError, ValueError):
             pass
         time.sleep(0.1)
-    raise Failure("waited %g s for %s" % (seconds, what))
+    raise Failure("waited %g s for %s" % (seconds, what() if callable(what) else what))
 
 
 def start_xvfb(size, log_path):
@@ -64,6 +64,22 @@ def start_session_bus(env):
     check(address, "no session bus would start")
     env["DBUS_SESSION_BUS_ADDRESS"] = address
     return bus
+
+
+class Desktop:
+    """What a run opens: processes, as self.procs, that close() ends. One
+    that fails to open closes what it had started."""
+
+    def __init__(self, *args):
+        self.procs = []
+        try:
+            self.open(*args)
+        except BaseException:
+            self.close()
+            raise
+
+    def close(self):
+        stop_processes(self.procs)
 
 
 class RunningProgram:

@@ -23,7 +23,10 @@ import sys
 import tempfile
 import time
 
-from waiting import RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes, wait_for
+import numpy
+
+import waiting
+from waiting import RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for
 
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
@@ -43,8 +46,10 @@ APP_ID = "org.rulvane.rulvane"
 class ProtocolLog:
     """The program's WAYLAND_DEBUG log, read again at each question."""
 
+    # An object is interface@id, or interface#id since libwayland 1.23,
+    # which also names the event queue of a line.
     STAMP = re.compile(r"^\[\s*\d+\.\d+\]")
-    LINE = re.compile(r"^\[\s*\d+\.\d+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)$")
+    LINE = re.compile(r"^\[\s*\d+\.\d+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)$")
 
     def __init__(self, path):
         self.path = path
@@ -69,10 +74,10 @@ class ProtocolLog:
             if interface == "wl_display" and message == "error":
                 self.errors.append(line)
             elif interface == "xdg_wm_base" and message == "get_xdg_surface":
-                ids = re.findall(r"@(\d+)", args)
+                ids = re.findall(r"[@#](\d+)", args)
                 surface_of[ids[0]] = ids[1]
             elif interface == "xdg_surface" and message == "get_toplevel":
-                new = re.search(r"@(\d+)", args).group(1)
+                new = re.search(r"[@#](\d+)", args).group(1)
                 toplevel = dict(title=None, app_id=None, min=None, max=None, parent=None, destroyed=False,
                                 maximise=0, minimise=0, decorated=False)
                 toplevels.append(toplevel)
@@ -80,7 +85,7 @@ class ProtocolLog:
                 toplevel_of_surface[surface_of.get(number)] = toplevel
             elif interface == "zxdg_decoration_manager_v1" and message == "get_toplevel_decoration":
                 # A server-side title bar is asked for this window.
-                by_toplevel[re.findall(r"@(\d+)", args)[1]]["decorated"] = True
+                by_toplevel[re.findall(r"[@#](\d+)", args)[1]]["decorated"] = True
             elif interface == "xdg_surface" and message == "get_popup":
                 self.popups += 1
             elif interface == "xdg_toplevel" and number in by_toplevel:
@@ -92,7 +97,7 @@ class ProtocolLog:
                 elif message in ("set_min_size", "set_max_size"):
                     toplevel[message[4:7]] = tuple(int(v) for v in args.split(","))
                 elif message == "set_parent":
-                    parent = re.search(r"@(\d+)", args)
+                    parent = re.search(r"[@#](\d+)", args)
                     toplevel["parent"] = by_toplevel[parent.group(1)]["title"] if parent else None
                 elif message == "set_maximized":
                     toplevel["maximise"] += 1
@@ -102,7 +107,7 @@ class ProtocolLog:
                     toplevel["destroyed"] = True
                     del by_toplevel[number]
             elif interface == "wl_keyboard" and message in ("enter", "leave"):
-                surface = re.search(r"wl_surface@(\d+)", args)
+                surface = re.search(r"wl_surface[@#](\d+)", args)
                 toplevel = toplevel_of_surface.get(surface.group(1)) if surface and message == "enter" else None
                 self.focus.append(toplevel["title"] if toplevel else None)
         return toplevels
@@ -122,31 +127,71 @@ class ProtocolLog:
 
 
 def components(mask_args, png):
-    """Bounding boxes (x, y, w, h) of the white areas of a mask made from png."""
-    out = subprocess.run(["convert", png] + mask_args +
-                         ["-define", "connected-components:verbose=true",
-                          "-define", "connected-components:area-threshold=400",
-                          "-connected-components", "8", "null:"], capture_output=True, text=True).stdout
-    boxes = []
-    for line in out.splitlines():
-        found = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) .* (srgb\(255,255,255\)|gray\(255\))$", line)
-        if found:
-            w, h, x, y = (int(v) for v in found.groups()[:4])
-            boxes.append((x, y, w, h))
+    """Bounding boxes (x, y, w, h) of the white areas of a mask made from png,
+    each of 400 pixels or more, but for those inside another."""
+    out = subprocess.run(["convert", png] + mask_args + ["-depth", "8", "pgm:-"], capture_output=True).stdout
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", out)
+    check(header, "no mask could be made of %s" % png)
+    width, height = int(header.group(1)), int(header.group(2))
+    mask = numpy.frombuffer(out, numpy.uint8, width * height, header.end()).reshape(height, width) > 127
+    boxes = white_areas(mask, 400)
     # A picture in a window can hold a part of its own: the window counts.
     inside = lambda a, b: a != b and b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] \
         and a[1] + a[3] <= b[1] + b[3]
     return [a for a in boxes if not any(inside(a, b) for b in boxes)]
 
 
-class Compositor:
+def white_areas(mask, least):
+    """The 8-connected areas of True in a 2-D mask, of at least `least`
+    pixels, as boxes (x, y, w, h): ImageMagick 7's own labelling takes over
+    a second for a screen, which a splash's ten seconds cannot spare."""
+    parent = []
+
+    def root(a):
+        while parent[a] != a:
+            parent[a] = parent[parent[a]]
+            a = parent[a]
+        return a
+
+    runs = []       # (y, start, end, label), end exclusive
+    above = []      # the runs of the row above
+    for y in range(mask.shape[0]):
+        edges = numpy.flatnonzero(numpy.diff(numpy.concatenate(([0], mask[y].view(numpy.int8), [0]))))
+        row = []
+        first = 0
+        for start, end in zip(edges[0::2].tolist(), edges[1::2].tolist()):
+            while first < len(above) and above[first][2] < start:
+                first += 1
+            label = None
+            k = first
+            # Runs above that touch this one, diagonally too.
+            while k < len(above) and above[k][1] <= end:
+                other = root(above[k][3])
+                if label is None:
+                    label = other
+                elif other != label:
+                    parent[other] = label
+                k += 1
+            if label is None:
+                label = len(parent)
+                parent.append(label)
+            row.append((y, start, end, label))
+        runs.extend(row)
+        above = row
+    areas = {}
+    for y, start, end, label in runs:
+        x0, y0, x1, y1, count = areas.get(root(label), (start, y, end, y + 1, 0))
+        areas[root(label)] = (min(x0, start), min(y0, y), max(x1, end), max(y1, y + 1), count + end - start)
+    return sorted((x0, y0, x1 - x0, y1 - y0) for x0, y0, x1, y1, count in areas.values() if count >= least)
+
+
+class Compositor(waiting.Desktop):
     """A compositor nested on a new Xvfb, its input, and what it shows."""
 
     own_title_bars = False  # no server-side decorations: the program draws Main's title bar
 
-    def __init__(self, scratch):
+    def open(self, scratch):
         self.scratch = scratch
-        self.procs = []
         xvfb, display = start_xvfb(X_SCREEN, os.path.join(scratch, "xvfb.log"))
         self.procs.append(xvfb)
         self.x_env = dict(os.environ, DISPLAY=display)
@@ -184,9 +229,6 @@ class Compositor:
                    XDG_RUNTIME_DIR=runtime)
         env.pop("DISPLAY")  # natively on Wayland, never through Xwayland
         return env
-
-    def close(self):
-        stop_processes(self.procs)
 
     # Real input, through the compositor's window on the X server.
     def xdotool(self, *args):
@@ -382,7 +424,7 @@ class Program(RunningProgram):
 
     def wait_focus(self, title, seconds=3):
         wait_for(lambda: self.log.focused() == title, seconds,
-                 "the keyboard focus on %r (it went to %s)" % (title, self.log.focus[-3:]))
+                 lambda: "the keyboard focus on %r (it went to %s)" % (title, self.log.focus[-3:]))
 
     def alive(self):
         check(self.proc.poll() is None, "the program ended with status %s" % self.proc.poll())
