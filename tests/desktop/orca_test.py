@@ -22,7 +22,8 @@ import waiting
 from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
                      wait_for)
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'[\[{]")
+# Orca 48 writes a space before the voice it speaks with.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
 
 # Speech through speech-dispatcher's espeak-ng module to ALSA's null device:
 # without a sound card Orca would hang at its first utterance.
@@ -110,6 +111,39 @@ def read_digits(png, scratch):
 
         read += min(digits, key=unlike)
     return read
+
+
+class Words:
+    """What differs in what is heard from one Orca, or one Qt, to another."""
+
+    def __init__(self, binary):
+        orca = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+        self.orca = int(re.search(r"(\d+)\.\d+", orca).group(1))
+        libraries = subprocess.run(["ldd", binary], capture_output=True, text=True).stdout
+        core = re.search(r"libQt6Core\.so\.6 => (\S+)", libraries).group(1)
+        self.qt = tuple(int(v) for v in re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(core)).groups())
+        # Orca 48 says "button" where Orca 43 said "push button", and reads
+        # an editable combo box's text before its role and the item of its
+        # list after it.
+        self.button = "button" if self.orca >= 48 else "push button"
+        self.box = r"(?P<text>[^ ]*) editable combo box [^ ]*" if self.orca >= 48 else "editable combo box"
+        # A main window the focus comes back to is "frame" to Orca 43, its
+        # title alone to Orca 48.
+        self.frame = "" if self.orca >= 48 else r" frame\."
+        # Built with Qt 6.8, a roll is the toolkit's announcement, spoken as
+        # it is, without the stop Orca puts after a name; before it, a
+        # notification shown, spoken with its role.
+        announces = self.qt >= (6, 8)
+        self.news = "" if announces else "notification "
+        self.stop = "" if announces else r"\."
+
+    def put_in(self, pattern):
+        for word in ("button", "box", "frame", "news", "stop"):
+            pattern = pattern.replace("{%s}" % word, getattr(self, word))
+        return pattern
+
+
+SAY = None
 
 
 class Desktop(waiting.Desktop):
@@ -214,9 +248,10 @@ class Desktop(waiting.Desktop):
         self.run("xdotool", "type", "--delay", "100", text)
 
     def hear(self, pattern, seconds, what):
-        """The first thing said since the last hearing that matches pattern,
-        once Orca has gone quiet; what was said since is taken as heard."""
-        pattern = re.compile(pattern)
+        """The first thing said since the last hearing that matches pattern
+        (with SAY's words put in), once Orca has gone quiet; what was said
+        since is taken as heard."""
+        pattern = re.compile(SAY.put_in(pattern))
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             said = self.spoken()[self.heard:]
@@ -264,60 +299,71 @@ def run_heard(d, program):
     d.hear(r"Rulvane\.", 20, "the splash's name")
     check("Press any key or click to go on." in d.last, "the splash did not say how to go on: %s" % d.last)
     d.key("space")
-    d.hear(r"Roll 1 die of 4 sides push button\.", 20, "the first preset")
+    d.hear(r"Roll 1 die of 4 sides {button}\.", 20, "the first preset")
 
     # 2d6 by Space: the total on the screen is the one heard, at once.
     d.key(*["Tab"] * 6)
-    d.hear(r"Roll 2 dice of 6 sides push button\.", 10, "2d6 to have the focus")
+    d.hear(r"Roll 2 dice of 6 sides {button}\.", 10, "2d6 to have the focus")
     d.key("space")
-    total = d.hear(r"notification Result: (\d+) from 2d6\.", 10, "the 2d6 roll").group(1)
+    total = d.hear(r"{news}Result: (\d+) from 2d6{stop}", 10, "the 2d6 roll").group(1)
     check(2 <= int(total) <= 12, "2d6 gave %s" % total)
     shown = d.shown_number("Result: ")
     check(shown == total, "heard %s, the screen shows %s" % (total, shown))
     # A second roll is news too, even with the same total; the focus stays.
     d.key("space")
-    d.hear(r"notification Result: (\d+) from 2d6\.", 10, "the second 2d6 roll")
-    check(not any("push button" in line for line in d.last), "the focus moved on a roll: %s" % d.last)
+    d.hear(r"{news}Result: (\d+) from 2d6{stop}", 10, "the second 2d6 roll")
+    check(not any(line.endswith(SAY.button + ".") for line in d.last), "the focus moved on a roll: %s" % d.last)
 
     # Expert mode: three boxes typed, Roll, the total with the echo.
     d.key(*["shift+Tab"] * 7)
-    d.hear(r"Switch To Expert Mode push button\.", 10, "Switch To Expert Mode")
+    d.hear(r"Switch To Expert Mode {button}\.", 10, "Switch To Expert Mode")
     d.key("space")
-    d.hear(r"How Many Dice\? editable combo box\.", 10, "the dice box")
-    for text, next_said in (("3", r"How Many Sides\? editable combo box\."),
-                            ("6", r"Modifier: \(\+/- X\) editable combo box\."), ("+2", r"Roll push button\.")):
+    d.hear(r"How Many Dice\? {box}\.", 10, "the dice box")
+    for text, next_said in (("3", r"How Many Sides\? {box}\."),
+                            ("6", r"Modifier: \(\+/- X\) {box}\."), ("+2", r"Roll {button}\.")):
         d.key("ctrl+a")
         d.type(text)
         d.key("Tab")
         d.hear(next_said, 10, next_said)
     d.key("space")
-    total = d.hear(r"notification Result: (\d+) from 3d6, Modifier: \+2\.", 10, "the expert roll").group(1)
+    total = d.hear(r"{news}Result: (\d+) from 3d6, Modifier: \+2{stop}", 10, "the expert roll").group(1)
     check(5 <= int(total) <= 20, "3d6+2 gave %s" % total)
     shown = d.shown_number("Result: ")
     check(shown == total, "heard %s from the expert roll, the screen shows %s" % (total, shown))
 
     # An error is the program's, and sends the focus to the box it names.
     d.key("shift+Tab", "shift+Tab")
-    d.hear(r"How Many Sides\? editable combo box\.", 10, "the sides box")
+    d.hear(r"How Many Sides\? {box}\.", 10, "the sides box")
     d.key("ctrl+a")
     d.type("x")
     d.key("Tab", "Tab")
-    d.hear(r"Roll push button\.", 10, "Roll")
+    d.hear(r"Roll {button}\.", 10, "Roll")
     d.key("space")
     d.hear(r"alert Rulvane\.", 10, "the message, as the program's")
     check(any(line.startswith('The number of sides, "x", is not a number.') for line in d.last),
           "the message was not read: %s" % d.last)
     d.key("Return")
-    d.hear(r"How Many Sides\? editable combo box\.", 10, "the focus back on the sides box")
-    check("selected" in d.last, "the box's text is not selected for the fix: %s" % d.last)
+    back = d.hear(r"How Many Sides\? {box}\.", 10, "the focus back on the sides box")
+    # Orca 43 says that the text is selected. Orca 48 only reads it: what
+    # is typed must take its place.
+    if SAY.orca >= 48:
+        check(back.group("text") == "x", "the sides box was not read with its text: %s" % d.last)
+        d.type("6")
+        d.key("Tab")
+        d.hear(r"Modifier: \(\+/- X\) {box}\.", 10, "the modifier box")
+        d.key("shift+Tab")
+        again = d.hear(r"How Many Sides\? {box}\.", 10, "the sides box again")
+        check(again.group("text") == "6", "the box's text was not selected for the fix: %s" % d.last)
+    else:
+        check("selected" in d.last, "the box's text is not selected for the fix: %s" % d.last)
 
     # Clear Results says so.
     d.key("ctrl+a")
     d.type("6")
     d.key("Tab", "Tab", "Tab")
-    d.hear(r"Clear Results push button\.", 10, "Clear Results")
+    d.hear(r"Clear Results {button}\.", 10, "Clear Results")
     d.key("space")
-    d.hear(r"notification Results cleared\.", 10, "Clear Results said")
+    d.hear(r"{news}Results cleared{stop}", 10, "Clear Results said")
 
     # About, with its version.
     d.key("F10", "Right", "Down")
@@ -325,7 +371,7 @@ def run_heard(d, program):
     about = d.hear(r"About Rulvane dialog.*", 10, "About to open").group(0)
     check("Rulvane version 1.0.0" in about, "About's version was not read: %s" % about)
     d.key("Escape")
-    d.hear(r"Rulvane v1\.0 frame\.", 10, "Main back after About")
+    d.hear(r"Rulvane v1\.0{frame}", 10, "Main back after About")
 
 
 def main():
@@ -334,6 +380,8 @@ def main():
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     binary = os.path.abspath(sys.argv[1])
+    global SAY
+    SAY = Words(binary)
     return run_on_each(["openbox"], [run_heard], lambda name, scratch: Desktop(scratch),
                        lambda d: Program(d, binary), "rulvane-orca-")
 
