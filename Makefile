@@ -42,9 +42,9 @@ test-desktop: build
 	/usr/bin/python3 tests/desktop/orca_test.py $(BUILD)/rulvane
 
 # The default suite and the desktop legs again on Debian 13, in a root of
-# its own kept outside the tree (scripts/in-debian13); needs root.
+# its own kept outside the tree (scripts/in-debian); needs root.
 test-debian13:
-	scripts/in-debian13 test test-desktop
+	scripts/in-debian trixie test test-desktop
 
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build
