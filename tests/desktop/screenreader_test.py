@@ -84,6 +84,14 @@ def name_changes_while(do):
     return heard
 
 
+def registry_up():
+    try:
+        pyatspi.Registry.getDesktop(0).childCount
+        return True
+    except Exception:
+        return False
+
+
 def read_the_program(build):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([os.path.join(build, "rulvane")], env=env,
@@ -139,7 +147,13 @@ def main():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     failures = []
     try:
-        time.sleep(1.0)
+        # The program looks for the accessibility bus once, as it starts:
+        # the bus and its registry must be up by then.
+        wait_for(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, text=True).stdout.count("unix:"), 10,
+            "the accessibility bus")
+        wait_for(registry_up, 10, "the accessibility registry")
         try:
             read_the_program(build)
             print("PASS screen reader: presets, presses, typing and spoken results")
