@@ -127,9 +127,10 @@ class Words:
         # list after it.
         self.button = "button" if self.orca >= 48 else "push button"
         self.box = r"(?P<text>[^ ]*) editable combo box [^ ]*" if self.orca >= 48 else "editable combo box"
-        # A main window the focus comes back to is "frame" to Orca 43, its
-        # title alone to Orca 48.
-        self.frame = "" if self.orca >= 48 else r" frame\."
+        # The main window the focus comes back to: Orca 43 says it as a
+        # frame; Orca 48 says its title only at times, and always the
+        # control that has the focus again, the one About was opened from.
+        self.main_back = r"Clear Results %s\." % self.button if self.orca >= 48 else r"Rulvane v1\.0 frame\."
         # Built with Qt 6.8, a roll is the toolkit's announcement, spoken as
         # it is, without the stop Orca puts after a name; before it, a
         # notification shown, spoken with its role.
@@ -138,7 +139,7 @@ class Words:
         self.stop = "" if announces else r"\."
 
     def put_in(self, pattern):
-        for word in ("button", "box", "frame", "news", "stop"):
+        for word in ("button", "box", "news", "stop"):
             pattern = pattern.replace("{%s}" % word, getattr(self, word))
         return pattern
 
@@ -371,7 +372,7 @@ def run_heard(d, program):
     about = d.hear(r"About Rulvane dialog.*", 10, "About to open").group(0)
     check("Rulvane version 1.0.0" in about, "About's version was not read: %s" % about)
     d.key("Escape")
-    d.hear(r"Rulvane v1\.0{frame}", 10, "Main back after About")
+    d.hear(SAY.main_back, 10, "Main back after About")
 
 
 def main():
