@@ -66,6 +66,19 @@ constexpr BoxWords DiceWords{"The number of dice", "Type how many dice to roll, 
 constexpr BoxWords SidesWords{"The number of sides", "Type how many sides each die has, such as 6 or 20."};
 constexpr BoxWords ModifierWords{"The modifier", "Type a number to add or take away, such as +2 or -1."};
 
+// A comma where a decimal point would stand: before a digit, and after one
+// or at the start of the number ("2,5", ",5"; not "a,1").
+bool hasDecimalComma(std::string_view text)
+{
+    const std::string_view number = trimmed(text);
+    for (std::size_t i = 0; i + 1 < number.size(); ++i) {
+        if (number[i] == ',' && isDigit(number[i + 1])
+            && (i == 0 || isDigit(number[i - 1]) || (i == 1 && (number[0] == '+' || number[0] == '-'))))
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> readingError(const BoxWords &box, std::string_view text, NumberReading::Status status)
 {
     const std::string noun(box.noun);
@@ -77,7 +90,7 @@ std::optional<std::string> readingError(const BoxWords &box, std::string_view te
     case NumberReading::Status::NotANumber:
         // Where the desktop writes decimals with a comma, users type one;
         // the program reads numbers one way everywhere.
-        if (text.find(',') != std::string_view::npos && text.find_first_of("0123456789") != std::string_view::npos)
+        if (hasDecimalComma(text))
             return noun + ", " + quoted(text) + ", is not a number. Write a decimal with a point, such as 2.5.";
         return noun + ", " + quoted(text) + ", is not a number. " + box.advice;
     case NumberReading::Status::TooLarge:

@@ -178,6 +178,12 @@ private slots:
         QTest::newRow("decimal comma") << "2" << "6" << "2,5"
                                        << "The modifier, \"2,5\", is not a number. "
                                           "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma, no whole part") << "2" << "6" << ",5"
+                                                     << "The modifier, \",5\", is not a number. "
+                                                        "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("comma after a letter") << "2" << "a,1" << "+0"
+                                              << "The number of sides, \"a,1\", is not a number. "
+                                                 "Type how many sides each die has, such as 6 or 20.";
         QTest::newRow("comma alone") << "2" << "," << "+0"
                                      << "The number of sides, \",\", is not a number. "
                                         "Type how many sides each die has, such as 6 or 20.";
