@@ -96,12 +96,11 @@ private slots:
         QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
-    // One picture at every size: the larger icon is the small one's die,
-    // in its colours, where the small one's faces are of one colour.
-    // The pictures themselves, as the files hold them: which of the icon's
-    // sizes Qt hands out for a request depends on what it was asked before
-    // (after a 32-pixel request on a doubled screen, Qt 6.8 answers a
-    // 64-pixel one with 32 pixels).
+    // One picture at every size: each larger icon is the small one's die,
+    // in its colours, where the small one's faces are of one colour. The
+    // pictures are read as the files hold them: which size Qt hands out
+    // for a request depends on what it was asked before (after a 32-pixel
+    // request on a doubled screen, Qt 6.8 answers a 64-pixel one with 32).
     void theIconIsOnePictureAtEverySize_data()
     {
         QTest::addColumn<QString>("file");

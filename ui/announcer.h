@@ -8,10 +8,11 @@
 namespace rulvane {
 
 // A line for screen readers to speak at once, wherever the focus is: each
-// announce() tells them that a notification with this text has shown,
-// which they speak even when its text is the same as the last. The widget
-// itself stays hidden: it draws nothing, takes neither the focus nor a
-// click, and costs nothing on screen.
+// announce() is the toolkit's announcement from the panel where it has
+// them (Qt 6.8), else it tells them that a notification with this text
+// has shown. Either is spoken even when its text is the same as the last.
+// The widget itself stays hidden: it draws nothing, takes neither the
+// focus nor a click, and costs nothing on screen.
 class Announcer : public QWidget
 {
     Q_OBJECT
