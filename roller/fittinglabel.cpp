@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace rulvane {
 
 namespace {
@@ -22,43 +24,88 @@ QTextOption wrapping(Qt::Alignment alignment)
 int linesMade = 0;
 qsizetype charactersMade = 0;
 
-// The most characters a label of this size can show in this face: every
-// character is at least a pixel wide, on the lines that fit and one more.
-// Only that much of a text is ever laid out, however long the text.
+// The most characters that the lines of a label of this size could hold
+// in this face, were each at least a pixel wide, on the lines that fit and
+// one more. Marks, joiners and spaces may take no room at all, so this is
+// only where laying out starts.
 qsizetype mostShown(const QFont &face, const QSize &size)
 {
     const int lines = int(size.height() / QFontMetricsF(face).lineSpacing()) + 2;
     return qsizetype(lines) * (size.width() + 1);
 }
 
-// Lays out the lines that stand wholly inside the size, and no more;
-// says whether they hold all of the layout's text, none of it wider than
-// the label.
-bool layOutVisible(QTextLayout &layout, const QSize &size)
+struct Shown {
+    int lines = 0;      // laid out wholly inside the size
+    bool whole = false; // they hold all of the text, none of it wider than the size
+};
+
+// Lays out the lines of the layout's text that stand wholly inside the size,
+// and no more.
+Shown layOutVisible(QTextLayout &layout, const QSize &size)
 {
+    Shown shown{0, true};
     qreal height = 0;
-    bool whole = true;
     charactersMade += layout.text().size();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         ++linesMade;
         line.setLineWidth(size.width());
         if (height + line.height() > size.height() || line.naturalTextWidth() > size.width()) {
-            whole = false; // a line that does not show, or a character wider than the label
+            shown.whole = false; // a line that does not show, or a character wider than the label
             break;
         }
         line.setPosition(QPointF(0, height));
         height += line.height();
+        ++shown.lines;
     }
     layout.endLayout();
-    return whole;
+    return shown;
+}
+
+// The first characters of a text, as far as they are laid out: no run of
+// marks on one character longer than 30, the most that text in a
+// stream-safe form carries. More only pile up out of sight, each of them
+// drawn all the same.
+QString laidOutPart(const QString &text, qsizetype end)
+{
+    constexpr int MostMarks = 30;
+    const QStringView all(text);
+    QString part;
+    part.reserve(std::min(text.size(), end));
+    int marks = 0;
+    for (qsizetype i = 0; i < text.size() && i < end; ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]), units = 2;
+        const QChar::Category kind = QChar::category(c);
+        marks = kind == QChar::Mark_NonSpacing || kind == QChar::Mark_Enclosing ? marks + 1 : 0;
+        if (marks <= MostMarks)
+            part += all.sliced(i, units);
+        i += units - 1;
+    }
+    return part;
+}
+
+// Lays out what of the text shows in the size, in the layout's face: never
+// much more of it than shows, however long the text, and all of it that
+// shows, whatever its characters.
+Shown layOutShown(QTextLayout &layout, const QString &text, const QSize &size)
+{
+    for (qsizetype end = std::max(mostShown(layout.font(), size), qsizetype(1));; end *= 2) {
+        layout.setText(laidOutPart(text, end));
+        const Shown shown = layOutVisible(layout, size);
+        if (!shown.whole || end >= text.size())
+            return shown;
+        // All of it showed: characters that take no room. Lay out more.
+    }
 }
 
 bool fits(const QString &text, const QFont &font, const QTextOption &option, const QSize &size)
 {
-    QTextLayout layout(text, font);
+    QTextLayout layout(QString(), font);
     layout.setTextOption(option);
-    return layOutVisible(layout, size);
+    return layOutShown(layout, text, size).whole;
 }
 
 } // namespace
@@ -79,8 +126,8 @@ FittingLabel::Fit FittingLabel::fitFor(const QSize &size) const
     QFont smallest = font();
     smallest.setPointSizeF(smallestPoints_);
     Fit fit{smallest, false};
-    // A text longer than the smallest face can show does not fit in any.
-    if (text().size() <= mostShown(smallest, size)) {
+    // A text that the smallest face cannot show whole, no face can.
+    if (fits(text(), smallest, option, size)) {
         QFont face = font();
         for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
             face.setPointSizeF(points);
@@ -125,29 +172,24 @@ void FittingLabel::paintEvent(QPaintEvent *)
         return;
     const QRect area = contentsRect();
     const Fit fit = fitFor(area.size());
-
-    // A text that fits is short already.
-    const QString shown = fit.whole ? text() : text().left(mostShown(fit.font, area.size()));
-    QTextLayout layout(shown, fit.font);
+    QTextLayout layout(QString(), fit.font);
     layout.setTextOption(wrapping(alignment()));
-    layOutVisible(layout, area.size());
+    const Shown shown = layOutShown(layout, text(), area.size());
 
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.setFont(fit.font);
-    // Only whole lines are drawn: the last line laid out of a text that
-    // does not fit is the one that did not show. Such a text, too long even
-    // for the smallest face, ends in an ellipsis on the last whole line;
-    // the whole of it is in the tooltip.
-    const int lines = fit.whole ? layout.lineCount() : layout.lineCount() - 1;
-    for (int i = 0; i < lines; ++i) {
+    // Only the lines that show whole are drawn. A text too long even for
+    // the smallest face ends in an ellipsis on the last of them; the whole
+    // of it is in the tooltip.
+    for (int i = 0; i < shown.lines; ++i) {
         const QTextLine line = layout.lineAt(i);
-        if (fit.whole || i + 1 < lines) {
+        if (shown.whole || i + 1 < shown.lines) {
             line.draw(&painter, area.topLeft());
             continue;
         }
-        const QString elided =
-            QFontMetricsF(fit.font).elidedText(shown.mid(line.textStart()), Qt::ElideRight, area.width());
+        const QString elided = QFontMetricsF(fit.font).elidedText(layout.text().mid(line.textStart()),
+                                                                  Qt::ElideRight, area.width());
         painter.drawText(QRectF(area.left(), area.top() + line.y(), area.width(), line.height()),
                          int(alignment() & Qt::AlignHorizontal_Mask), elided);
     }

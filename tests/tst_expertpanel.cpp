@@ -457,10 +457,56 @@ private slots:
                  qPrintable(QStringLiteral("%1 and %2 dark pixels").arg(first).arg(second)));
     }
 
+    // Characters that take no room do not hide the ones that do: the echo
+    // is drawn as it is without them.
+    void anEchoShowsWhatFitsWhateverItsCharacters_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::newRow("zero-width spaces") << QString(1000, QChar(0x200B));
+        QTest::newRow("zero-width joiners") << QString(3000, QChar(0x200D));
+        QTest::newRow("combining marks") << QString(1000, QChar(0x0301));
+    }
+
+    void anEchoShowsWhatFitsWhateverItsCharacters()
+    {
+        QFETCH(QString, added);
+        const auto inkRows = [this] {
+            const QImage drawn = label("CalcBox")->grab().toImage();
+            int rows = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                int x = 0;
+                while (x < drawn.width() && qGray(drawn.pixel(x, y)) >= 128)
+                    ++x;
+                rows += x < drawn.width();
+            }
+            return rows;
+        };
+        type("Modifier", QStringLiteral("+0"));
+        roll();
+        const int plain = inkRows();
+        QVERIFY(plain > 0);
+
+        box("Modifier")->setEditText("+0" + added); // as a paste puts it
+        roll();
+        auto *echo = qobject_cast<FittingLabel *>(label("CalcBox"));
+        QCOMPARE(echo->text(), "1d4, Modifier: +0" + added);
+        const int rows = inkRows();
+        QVERIFY2(rows >= plain, qPrintable(QStringLiteral("%1 rows of ink, %2 without").arg(rows).arg(plain)));
+        QVERIFY(echo->showsAllText());
+    }
+
+    void aRollOnTheLongestTextsLaysOutOnlyWhatShows_data()
+    {
+        QTest::addColumn<QChar>("filler");
+        QTest::newRow("digits") << QChar('0');
+        QTest::newRow("marks on a digit") << QChar(0x0301); // each drawn, though out of sight
+    }
+
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows()
     {
+        QFETCH(QChar, filler);
         for (const char *name : {"NumOfDice", "DiceSize", "Modifier"})
-            box(name)->setEditText(QString(box(name)->lineEdit()->maxLength() - 1, '0') + '1');
+            box(name)->setEditText('0' + QString(box(name)->lineEdit()->maxLength() - 2, filler) + '1');
         const int before = FittingLabel::linesLaidOut();
         const qsizetype charactersBefore = FittingLabel::charactersLaidOut();
         roll();
@@ -470,7 +516,7 @@ private slots:
         // Each of six sizes tried takes at most the few lines that fit.
         QVERIFY2(lines < 200, qPrintable(QString::number(lines)));
         // And only what can show is laid out: far less than the 98314
-        // characters of the echo, which no size can show whole.
+        // characters of the echo.
         const qsizetype characters = FittingLabel::charactersLaidOut() - charactersBefore;
         QVERIFY2(characters < 5000, qPrintable(QString::number(characters)));
         QCOMPARE(label("CalcBox")->text().size(), 3 * 32767 + 13);
