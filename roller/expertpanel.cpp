@@ -94,8 +94,8 @@ ExpertPanel::ExpertPanel(QWidget *parent)
         connect(box->lineEdit(), &QLineEdit::inputRejected, this, [this, message] { warn("BoxFull", message); });
     }
 
-    QPushButton *roll = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
-    connect(roll, &QPushButton::clicked, this, &ExpertPanel::roll);
+    QPushButton *rollButton = addButton(this, "Roll", QStringLiteral("Roll"), twipsRect(4320, 1320, 1695, 735));
+    connect(rollButton, &QPushButton::clicked, this, &ExpertPanel::roll);
 
     resultFrame_ = addFrame(this, "ExpertResultFrame", QStringLiteral("Result"), ResultFrameRect);
     result_ = new FittingLabel(SmallestPoints, resultFrame_);
@@ -119,7 +119,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     switchToSimple_ = addButton(this, "SwitchToSimple", QStringLiteral("Switch To Simple Mode"),
                                 twipsRect(3960, 4440, 2175, 495));
 
-    setTabChain({numOfDice_, diceSize_, modifier_, roll, clear, switchToSimple_});
+    setTabChain({numOfDice_, diceSize_, modifier_, rollButton, clear, switchToSimple_});
 
     announcer_ = new Announcer(this);
     describeResult();

@@ -41,7 +41,7 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
         auto *rows = new QVBoxLayout(top);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
-        auto *titleBar = new TitleBar(this, TitleBar::MinimiseAndClose, TitleBar::Plain);
+        auto *titleBar = new TitleBar(this, TitleBar::Buttons::MinimiseAndClose, TitleBar::Look::Plain);
         titleBar->setObjectName(QStringLiteral("TitleBar"));
         rows->addWidget(titleBar);
         rows->addWidget(menuBar);

@@ -21,7 +21,7 @@ inline QFont diceTypeFont()
 
 inline QFont instructionFont()
 {
-    return makeFont("MS Sans Serif", 8.25, Underline);
+    return makeFont("MS Sans Serif", 8.25, FontStyle::Underline);
 }
 
 } // namespace rulvane

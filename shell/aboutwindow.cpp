@@ -100,7 +100,7 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     frame->setContentsMargins(WindowBorder, WindowBorder, WindowBorder, WindowBorder);
     frame->setSpacing(0);
     frame->setSizeConstraint(QLayout::SetFixedSize);
-    auto *caption = new TitleBar(this, TitleBar::NoButtons, captionLook);
+    auto *caption = new TitleBar(this, TitleBar::Buttons::NoButtons, captionLook);
     caption->setObjectName(QStringLiteral("Caption"));
     frame->addWidget(caption);
     auto *client = new QWidget(this);

@@ -19,8 +19,8 @@ public:
     // The caption has the desktop's plain look where the compositor draws
     // no title bars, as the program's other windows then have.
     explicit AboutWindow(QWidget *parent = nullptr,
-                         TitleBar::Look captionLook = windowSystemDrawsTitleBars() ? TitleBar::Highlight
-                                                                                    : TitleBar::Plain);
+                         TitleBar::Look captionLook = windowSystemDrawsTitleBars() ? TitleBar::Look::Highlight
+                                                                                    : TitleBar::Look::Plain);
 
     void done(int result) override;
 

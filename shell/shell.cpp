@@ -85,15 +85,15 @@ void Shell::start()
 
 void Shell::DismissSplash()
 {
-    SplashWindow *splash = splash_;
-    if (!splash)
+    SplashWindow *leaving = splash_;
+    if (!leaving)
         return;
     // The splash goes first, with its timer; a later click or key cannot
     // reach it, since it is deleted once the current event is over.
     splash_ = nullptr;
-    splash->disconnect(this);
-    splash->hide();
-    splash->deleteLater();
+    leaving->disconnect(this);
+    leaving->hide();
+    leaving->deleteLater();
 
     if (!main_) {
         main_ = new MainWindow;

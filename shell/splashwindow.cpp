@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 namespace rulvane {
 
 namespace {
@@ -25,27 +29,27 @@ struct LabelRow {
     const char *caption;
     const char *family;
     qreal points;
-    int style;
+    FontStyles style;
     bool sizesToText;
     bool wraps;
 };
 
 // The labels of the splash, in twips relative to the frame.
 const LabelRow splashLabels[] = {
-    {"lblProductName", twipsRect(2520, 1080, 3465, 765), Qt::AlignLeft, "", "Arial", 32.25, Bold, true, false},
+    {"lblProductName", twipsRect(2520, 1080, 3465, 765), Qt::AlignLeft, "", "Arial", 32.25, FontStyle::Bold, true, false},
     {"lblTitleTop", twipsRect(2160, 480, 3390, 360), Qt::AlignRight, "\"The RPG Dice Roller\"", "Arial", 15.75,
-     Bold | Italic | Underline, true, false},
+     FontStyle::Bold | FontStyle::Italic | FontStyle::Underline, true, false},
     {"Label1", twipsRect(2160, 2040, 2340, 1440), Qt::AlignHCenter, "For AD&&D and  All Other Pen-and-Paper RPGs",
-     "Arial", 15.75, Bold, false, true},
-    {"lblPlatform", twipsRect(5025, 2340, 1830, 360), Qt::AlignRight, "Windows 9x", "Arial", 15.75, Bold, true, false},
-    {"lblVersion", twipsRect(5970, 2700, 885, 285), Qt::AlignRight, "Version", "Arial", 12, Bold, true, false},
+     "Arial", 15.75, FontStyle::Bold, false, true},
+    {"lblPlatform", twipsRect(5025, 2340, 1830, 360), Qt::AlignRight, "Windows 9x", "Arial", 15.75, FontStyle::Bold, true, false},
+    {"lblVersion", twipsRect(5970, 2700, 885, 285), Qt::AlignRight, "Version", "Arial", 12, FontStyle::Bold, true, false},
     {"lblCopyright", twipsRect(4560, 3060, 2415, 255), Qt::AlignRight,
-     "Copyright \u00a9 2026", nullptr, 0, Plain, false, false},
+     "Copyright \u00a9 2026", nullptr, 0, FontStyle::Plain, false, false},
     {"lblCompany", twipsRect(3840, 3240, 3135, 255), Qt::AlignRight, "Written by the Rulvane developers", "Arial", 8.25,
-     Plain, false, false},
+     FontStyle::Plain, false, false},
     {"lblWarning", twipsRect(150, 3540, 6855, 435), Qt::AlignLeft,
      "Free software under the MIT License: use, copy and share it freely. It comes with no warranty of any kind.",
-     nullptr, 0, Plain, false, true},
+     nullptr, 0, FontStyle::Plain, false, true},
 };
 
 // A caption shows "&&" as one "&"; a lone "&" would only mark a mnemonic.
@@ -111,7 +115,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setInterval(10000);
+    timer->setInterval(10s);
     connect(timer, &QTimer::timeout, this, &SplashWindow::triggered);
     timer->start();
 

@@ -225,7 +225,7 @@ private slots:
         palette.setColor(QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
         window.setPalette(palette);
         window.setWindowTitle(QStringLiteral("Caption"));
-        auto *bar = new TitleBar(&window, TitleBar::NoButtons, TitleBar::Highlight);
+        auto *bar = new TitleBar(&window, TitleBar::Buttons::NoButtons, TitleBar::Look::Highlight);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -43,7 +43,7 @@ void carryArialMetrics()
 
 } // namespace
 
-QFont makeFont(const char *family, qreal pointSize, int style)
+QFont makeFont(const char *family, qreal pointSize, FontStyles style)
 {
     // The classic dialog face is rarely installed; draw it with the face
     // that stands in for Arial rather than with the desktop's wide default.
@@ -55,9 +55,9 @@ QFont makeFont(const char *family, qreal pointSize, int style)
     (void)substituted;
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
-    font.setUnderline(style & Underline);
+    font.setBold(style.testFlag(FontStyle::Bold));
+    font.setItalic(style.testFlag(FontStyle::Italic));
+    font.setUnderline(style.testFlag(FontStyle::Underline));
     return font;
 }
 

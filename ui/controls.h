@@ -27,8 +27,10 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 }
 
 // A font asked for by family and point size, with its style flags.
-enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
-QFont makeFont(const char *family, qreal pointSize, int style = Plain);
+enum class FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
+QFont makeFont(const char *family, qreal pointSize, FontStyles style = FontStyle::Plain);
 
 // The font of every control whose font is not its own: Arial 8.25, as
 // narrow as the classic dialog face the controls were laid out for, so

@@ -108,20 +108,20 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     bold.setBold(true);
     setFont(bold);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, qOverload<>(&QWidget::update));
-    if (buttons == NoButtons)
+    if (buttons == Buttons::NoButtons)
         return;
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 2, 0);
     row->setSpacing(2);
-    if (buttons == MinimiseAndClose) {
+    if (buttons == Buttons::MinimiseAndClose) {
         auto *icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("TitleBarIcon"));
         icon->setPixmap(window->windowIcon().pixmap(16, 16));
         row->addWidget(icon);
     }
     row->addStretch();
-    if (buttons == MinimiseAndClose) {
+    if (buttons == Buttons::MinimiseAndClose) {
         auto *minimise = new TitleButton("TitleBarMinimise", QStringLiteral("Minimise"), TitleButton::Minimise, this);
         connect(minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
         row->addWidget(minimise);
@@ -134,7 +134,7 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
 // A plain bar is a shade darker than its window, as the desktops' are.
 QColor TitleBar::background() const
 {
-    if (look_ == Highlight && hasTheKeys())
+    if (look_ == Look::Highlight && hasTheKeys())
         return captionBackground(palette());
     return palette().color(QPalette::Active, QPalette::Window).darker(104);
 }
@@ -144,7 +144,7 @@ QColor TitleBar::caption() const
     const QPalette &p = palette();
     if (!hasTheKeys())
         return fadedCaption(p.color(QPalette::Active, QPalette::WindowText), background());
-    return p.color(QPalette::Active, look_ == Highlight ? QPalette::HighlightedText : QPalette::WindowText);
+    return p.color(QPalette::Active, look_ == Look::Highlight ? QPalette::HighlightedText : QPalette::WindowText);
 }
 
 // Window managers show which window has the keys by its title bar. The
@@ -160,7 +160,7 @@ void TitleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background());
-    if (look_ == Plain) // set off from what lies below, as the desktop's are
+    if (look_ == Look::Plain) // set off from what lies below, as the desktop's are
         painter.fillRect(QRect(0, height() - 1, width(), 1), palette().color(QPalette::Active, QPalette::Mid));
     painter.setPen(caption());
     painter.setFont(font());
@@ -205,7 +205,7 @@ public:
     explicit OwnFrame(QWidget *window)
         : QObject(window)
         , window_(window)
-        , bar_(new TitleBar(window, TitleBar::CloseOnly, TitleBar::Plain))
+        , bar_(new TitleBar(window, TitleBar::Buttons::CloseOnly, TitleBar::Look::Plain))
     {
         bar_->setObjectName(QStringLiteral("TitleBar"));
         window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);

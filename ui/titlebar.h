@@ -24,8 +24,8 @@ class TitleBar : public QLabel
     Q_OBJECT
 
 public:
-    enum Buttons { NoButtons, CloseOnly, MinimiseAndClose };
-    enum Look { Plain, Highlight };
+    enum class Buttons { NoButtons, CloseOnly, MinimiseAndClose };
+    enum class Look { Plain, Highlight };
     TitleBar(QWidget *window, Buttons buttons, Look look);
 
     // The bar's colours as it is drawn now, and its caption's.
