@@ -76,7 +76,7 @@ dieharder: build
 # Qt window, offscreen and under Xvfb; inside a session bus of their own,
 # since without one every start may launch a bus and take twice as long.
 bench:
-	@scripts/install-deps libbenchmark-dev xvfb x11-utils dbus
+	@scripts/install-deps libbenchmark-dev xvfb x11-utils dbus valgrind
 	test -f build-bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j2
 	dbus-run-session -- scripts/bench

@@ -6,6 +6,9 @@
 //
 //   rulvane-startup [RUNS]          runs both RUNS times, prints medians
 //   rulvane-startup --child KIND    one run of "program", "bare" or "label"
+//   rulvane-startup --first-frame KIND
+//                                   one run that ends at its first frame, for
+//                                   counting instructions under callgrind
 //
 // A run reports, in milliseconds: process start to the first painted frame
 // of its first window; for the program, the dismissal of the splash to the
@@ -95,7 +98,7 @@ private:
     std::function<void()> painted_;
 };
 
-int child(int argc, char **argv, const std::string &kind)
+int child(int argc, char **argv, const std::string &kind, bool endAtFirstFrame)
 {
     const char *t0env = std::getenv("RULVANE_T0");
     const long long t0 = t0env ? std::atoll(t0env) : nowNs();
@@ -128,6 +131,8 @@ int child(int argc, char **argv, const std::string &kind)
     QLabel label;
     if (kind == "program") {
         app.watch(&rulvane::SplashWindow::staticMetaObject, [&] {
+            if (endAtFirstFrame)
+                std::_Exit(0); // nothing after the frame is counted
             firstMs = (nowNs() - t0) / 1e6;
             QTimer::singleShot(0, &app, [&] {
                 const long long dismissed = nowNs();
@@ -150,6 +155,8 @@ int child(int argc, char **argv, const std::string &kind)
         label.show();
     } else {
         app.watch(&QWidget::staticMetaObject, [&] {
+            if (endAtFirstFrame)
+                std::_Exit(0);
             firstMs = (nowNs() - t0) / 1e6;
             QTimer::singleShot(0, &app, [&] {
                 const long long shown = nowNs();
@@ -256,7 +263,9 @@ int parent(const char *self, int runs)
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--child")
-        return child(argc, argv, argv[2]);
+        return child(argc, argv, argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--first-frame")
+        return child(argc, argv, argv[2], true);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return parent("/proc/self/exe", runs);
 }

@@ -7,10 +7,12 @@
 #include "shell/aboutwindow.h"
 #include "shell/appinfo.h"
 #include "shell/splashwindow.h"
+#include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 namespace rulvane {
@@ -77,6 +79,9 @@ void Shell::start()
         splash_.clear();
         endIfNoWindowIsOpen();
     });
+    // Main's icon is read once the splash has painted, while it is up:
+    // neither window's first frame waits for it.
+    splash_->installEventFilter(this);
     splash_->show();
     // Keys dismiss only while the splash is the active window, and no
     // window manager activates a new window of this kind on its own.
@@ -144,6 +149,10 @@ void Shell::openAbout()
 // and takes the focus that no window manager is bound to give it.
 bool Shell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched == splash_) {
+        splash_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { AppIcon(); });
+    }
     // The type first: while Main is being destroyed, main_ is no MainWindow.
     if (event->type() == QEvent::Close && watched == main_ && about_ && about_->windowHandle()) {
         about_->windowHandle()->setTransientParent(nullptr);

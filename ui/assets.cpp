@@ -4,6 +4,7 @@
 #include "ui/assets.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -20,17 +21,32 @@ static void initAssets()
 
 namespace rulvane {
 
+namespace {
+
+// Read by the toolkit's own reader for the format named: left to find the
+// format, the toolkit first loads every image plug-in installed and asks
+// each whether it reads the file.
+QPixmap readPicture(const QString &path, const char *format)
+{
+    initAssets();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 // Loaded once and shared: each icon loaded afresh fills the pixmap cache
 // with its own copies of the same pictures.
 QIcon AppIcon()
 {
     static QIcon *icon = nullptr;
     if (!icon) {
-        initAssets();
         // Only the sizes a window shows: every size given goes to the window
         // system with the window, and 128 and 256 pixels cost it some 10 ms.
-        icon = new QIcon(QStringLiteral(":/assets/rulvane.png"));
-        icon->addFile(QStringLiteral(":/assets/rulvane-64.png"), QSize(64, 64));
+        icon = new QIcon;
+        icon->addPixmap(readPicture(QStringLiteral(":/assets/rulvane.png"), "png"));
+        icon->addPixmap(readPicture(QStringLiteral(":/assets/rulvane-64.png"), "png"));
         // Its pixmaps go with the application, not after it.
         qAddPostRoutine([] {
             delete icon;
@@ -42,10 +58,9 @@ QIcon AppIcon()
 
 QPixmap LogoPixmap(qreal devicePixelRatio)
 {
-    initAssets();
     if (devicePixelRatio <= 1.0)
-        return QPixmap(QStringLiteral(":/assets/logo.bmp"));
-    QPixmap sharp(QStringLiteral(":/assets/logo@2x.bmp"));
+        return readPicture(QStringLiteral(":/assets/logo.bmp"), "bmp");
+    QPixmap sharp = readPicture(QStringLiteral(":/assets/logo@2x.bmp"), "bmp");
     sharp.setDevicePixelRatio(2.0);
     return sharp;
 }

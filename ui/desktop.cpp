@@ -12,7 +12,10 @@
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
+#include <optional>
 
 namespace rulvane {
 
@@ -82,11 +85,51 @@ void giveKeyboardFocus(QWidget *window)
 
 namespace {
 
+// The Wayland client library, looked up only where it is asked for: on X11
+// nothing calls it, and linking it would load it into every start. On
+// Wayland the toolkit's platform plug-in has loaded it already. Its
+// header's inline calls are not used: they would link it.
+struct WaylandClient {
+    wl_display *(*connect)(const char *);
+    void (*disconnect)(wl_display *);
+    int (*roundtrip)(wl_display *);
+    wl_proxy *(*marshalFlags)(wl_proxy *, uint32_t, const wl_interface *, uint32_t, uint32_t, ...);
+    int (*addListener)(wl_proxy *, void (**)(void), void *);
+    void (*destroy)(wl_proxy *);
+    uint32_t (*version)(wl_proxy *);
+    const wl_interface *registry;
+};
+
+template<typename T>
+bool lookUp(void *library, const char *name, T &to)
+{
+    to = reinterpret_cast<T>(dlsym(library, name));
+    return to != nullptr;
+}
+
+std::optional<WaylandClient> waylandClient()
+{
+    void *library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    WaylandClient c{};
+    if (lookUp(library, "wl_display_connect", c.connect) && lookUp(library, "wl_display_disconnect", c.disconnect)
+        && lookUp(library, "wl_display_roundtrip", c.roundtrip)
+        && lookUp(library, "wl_proxy_marshal_flags", c.marshalFlags)
+        && lookUp(library, "wl_proxy_add_listener", c.addListener) && lookUp(library, "wl_proxy_destroy", c.destroy)
+        && lookUp(library, "wl_proxy_get_version", c.version)
+        && lookUp(library, "wl_registry_interface", c.registry))
+        return c; // kept loaded: the toolkit's plug-in uses it all along
+    dlclose(library);
+    return std::nullopt;
+}
+
 // The toolkit does not say whether the compositor decorates; the registry
 // does, in one round trip on a connection of our own.
 bool compositorDecorates()
 {
-    wl_display *display = wl_display_connect(nullptr);
+    const std::optional<WaylandClient> wl = waylandClient();
+    wl_display *display = wl ? wl->connect(nullptr) : nullptr;
     if (!display)
         return true;
     bool decorates = false;
@@ -97,11 +140,13 @@ bool compositorDecorates()
         },
         [](void *, wl_registry *, uint32_t) {},
     };
-    wl_registry *registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &decorates);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
+    auto *proxy = reinterpret_cast<wl_proxy *>(display);
+    wl_proxy *registry = wl->marshalFlags(proxy, WL_DISPLAY_GET_REGISTRY, wl->registry, wl->version(proxy), 0, nullptr);
+    wl->addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener *>(&listener)),
+                    &decorates);
+    wl->roundtrip(display);
+    wl->destroy(registry);
+    wl->disconnect(display);
     return decorates;
 }
 
