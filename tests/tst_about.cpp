@@ -5,6 +5,7 @@
 #include "shell/aboutwindow.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/titlebar.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 #include "testing.h"
@@ -12,7 +13,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -281,6 +285,36 @@ private slots:
         AboutWindow *second = open();
         QCOMPARE(second, first);
         QCOMPARE(aboutWindows(), 1);
+    }
+
+    // About's caption looks active only while About has the keys: not while
+    // Main, which it stands over, or a message of Main's has them.
+    void theCaptionLooksActiveOnlyWhileAboutHasTheKeys()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        auto *caption = control<TitleBar>(about, "Caption");
+        QCOMPARE(about->windowHandle()->transientParent(), shell->main()->windowHandle());
+        about->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+        QCOMPARE(caption->caption().name(), QStringLiteral("#ffffff")); // on the highlight
+        QVERIFY(caption->background().name() != QStringLiteral("#e6e6e6"));
+
+        MainWindow *main = shell->main();
+        main->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), main->windowHandle());
+        QCOMPARE(caption->background().name(), QStringLiteral("#e6e6e6"));
+        QCOMPARE(caption->caption().name(), QStringLiteral("#676767"));
+
+        main->ShowExpertMode();
+        control<QComboBox>(main, "DiceSize")->lineEdit()->setText(QStringLiteral("x"));
+        QTest::mouseClick(control<QPushButton>(main, "Roll"), Qt::LeftButton);
+        auto *message = main->findChild<QMessageBox *>(QStringLiteral("RollError"));
+        QVERIFY(message);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), message->windowHandle());
+        QCOMPARE(caption->background().name(), QStringLiteral("#e6e6e6"));
+        QCOMPARE(caption->caption().name(), QStringLiteral("#676767"));
+        message->close();
     }
 
     // Modeless: the main window rolls while About is open.

@@ -64,10 +64,14 @@ private:
 // and what was announced.
 static QList<QObject *> nameChanges;
 static QList<std::pair<QObject *, QString>> announced;
+// Each object said to be gone or new, in order.
+static QList<std::pair<QObject *, QAccessible::Event>> comings;
 static void recordUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged)
         nameChanges.append(event->object());
+    if (event->type() == QAccessible::ObjectDestroyed || event->type() == QAccessible::ObjectCreated)
+        comings.append({event->object(), event->type()});
 #if RULVANE_TOOLKIT_ANNOUNCES
     if (event->type() == QAccessible::Announcement)
         announced.append({event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
@@ -239,7 +243,12 @@ private slots:
         const auto idOf = [](QWidget *w) { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)); };
         const QAccessible::Id panelBefore = idOf(expert);
         const QAccessible::Id rollBefore = idOf(roll);
+        comings.clear();
         main()->ShowExpertMode();
+        // Told that the panel went, and then that it is new.
+        const QList<std::pair<QObject *, QAccessible::Event>> told = {{expert, QAccessible::ObjectDestroyed},
+                                                                       {expert, QAccessible::ObjectCreated}};
+        QCOMPARE(comings, told);
         QVERIFY(idOf(expert) != panelBefore);
         QVERIFY(idOf(roll) != rollBefore);
         QCOMPARE(spokenName(expert), QStringLiteral("Expert Dice Rolling"));

@@ -122,6 +122,14 @@ class Desktop(waiting.Desktop):
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
         return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
 
+    def colour_at(self, x, y):
+        """The colour (r, g, b) of one pixel of the screen, as drawn."""
+        out = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "ppm:-"],
+                             capture_output=True).stdout
+        header = re.match(rb"P6\s+1\s+1\s+255\s", out)
+        check(header, "no pixel could be read at %d, %d" % (x, y))
+        return tuple(out[header.end():header.end() + 3])
+
     def frame_extents(self, window):
         found = self.prop(window, "_NET_FRAME_EXTENTS")
         return tuple(int(v) for v in found.split(",")) if found else (0, 0, 0, 0)
@@ -279,6 +287,16 @@ def run_keyboard_and_menus(d, program):
     d.run("xdotool", "mousemove", str(x + w // 2), str(y + 8), "click", "1")
     time.sleep(0.3)
     check(moved_to() == (x, y), "a click on About's caption moved it")
+    # So is a press that the hand jitters, by less than the drag distance.
+    d.run("xdotool", "mousedown", "1")
+    for step in (1, 3, 5):
+        time.sleep(0.05)
+        d.run("xdotool", "mousemove", str(x + w // 2 + step), str(y + 8 + step // 2 + 1))
+    time.sleep(0.05)
+    d.run("xdotool", "mouseup", "1")
+    time.sleep(0.3)
+    check(moved_to() == (x, y), "a press on About's caption that moved 5, 3 pixels moved About to %s from %s"
+          % (moved_to(), (x, y)))
     d.key("Escape")
     wait_for(lambda: about not in d.windows(program.proc.pid), 3, "Esc to close About after a click on its caption")
 
@@ -320,9 +338,16 @@ def run_close_main_under_about(d, program):
     main, about = about_over_main(d, program)
     # Main's menu bar, right of its menus, is clear of About in the middle
     # of the screen: a click there makes Main active, and Alt+F4 closes it.
+    # About's caption shows it has the keyboard, on the highlight; once Main
+    # has the keyboard, it is grey, though About stands for Main.
+    ax, ay, _, _ = d.client_rect(about)
+    grey = lambda c: max(c) - min(c) <= 2
+    wait_for(lambda: not grey(d.colour_at(ax + 6, ay + 4)), 3, "About's caption to look active")
     x, y, w, _ = d.client_rect(main)
     d.click(x + w - 40, y + 10)
     wait_for(lambda: main in d.active(), 3, "a click to make the main window active")
+    wait_for(lambda: grey(d.colour_at(ax + 6, ay + 4)), 3,
+             lambda: "About's caption to look inactive while Main has the keyboard (%s)" % (d.colour_at(ax + 6, ay + 4),))
     d.key("alt+F4")
     wait_for(lambda: main not in d.windows(program.proc.pid), 3, "Alt+F4 to close the main window")
     time.sleep(1.0)

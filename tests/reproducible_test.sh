@@ -1,0 +1,35 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
+# The package check itself: it passes two packages that are the same byte for
+# byte, and of two that differ in one file it fails and names that file.
+set -u
+check=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "reproducible check: $*" >&2; echo "$out" >&2; exit 1; }
+
+# A package of two files, built as the toolkit's packager builds one: gzip
+# members, every time the same.
+package() { # name, then the second file's text
+    root=$scratch/$1
+    mkdir -p "$root/DEBIAN" "$root/usr/share/rulvane-check"
+    printf 'Package: rulvane-check\nVersion: 1.0\nArchitecture: all\nMaintainer: Check <check@rulvane.example>\nDescription: a check\n' \
+        >"$root/DEBIAN/control"
+    echo "the same" >"$root/usr/share/rulvane-check/same.txt"
+    echo "$2" >"$root/usr/share/rulvane-check/other.txt"
+    find "$root" -exec touch -h -d @1700000000 {} +
+    SOURCE_DATE_EPOCH=1700000000 dpkg-deb --root-owner-group -Zgzip --build "$root" "$scratch/$1.deb" >/dev/null
+}
+package first "one"
+package again "one"
+package second "two"
+
+out=$(sh "$check" --compare "$scratch/first.deb" "$scratch/again.deb" 2>&1) ||
+    fail "two packages built alike differ"
+out=$(sh "$check" --compare "$scratch/first.deb" "$scratch/second.deb" 2>&1) &&
+    fail "two packages that differ in a file pass"
+echo "$out" | grep -q "data.tar.gz: ./usr/share/rulvane-check/other.txt differs" ||
+    fail "the file that differs is not named"
+echo "$out" | grep -q "same.txt" && fail "a file that is the same is named"
+echo "reproducible check: passes the same package, names the one file that differs"
