@@ -125,7 +125,7 @@ class Desktop(waiting.Desktop):
     def colour_at(self, x, y):
         """The colour (r, g, b) of one pixel of the screen, as drawn."""
         out = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "ppm:-"],
-                             capture_output=True).stdout
+                             env=self.env, capture_output=True).stdout
         header = re.match(rb"P6\s+1\s+1\s+255\s", out)
         check(header, "no pixel could be read at %d, %d" % (x, y))
         return tuple(out[header.end():header.end() + 3])
