@@ -32,7 +32,7 @@ deps:
 # speaks read back off the screen).
 DESKTOP_PACKAGES := xvfb xdotool x11-utils imagemagick openbox xfwm4 metacity kwin-x11 kglobalacceld? \
     dbus at-spi2-core python3-pyatspi python3-gi python3-numpy
-WAYLAND_PACKAGES := qt6-wayland sway kwin-wayland mutter weston libgl1-mesa-dri
+WAYLAND_PACKAGES := qt6-wayland sway kwin-wayland mutter weston libgl1-mesa-dri x11-apps
 ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng fontconfig
 test-desktop: build
 	@scripts/install-deps $(DESKTOP_PACKAGES) $(WAYLAND_PACKAGES) $(ORCA_PACKAGES)

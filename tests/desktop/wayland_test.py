@@ -18,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -35,8 +36,8 @@ OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X sc
 # compositor draws none, the default palette's window colour (239) a shade
 # darker, as the desktops' own are; elsewhere About's caption, on the
 # palette's highlight (48, 140, 198) darkened for white text.
-PLAIN_BAR = "rgb(230,230,230)"
-HIGHLIGHT = "rgb(41,120,170)"
+PLAIN_BAR = (230, 230, 230)
+HIGHLIGHT = (41, 120, 170)
 
 SPLASH, MAIN, ABOUT = "Rulvane", "Rulvane v1.0", "About Rulvane"
 SPLASH_SIZE = (492, 283)
@@ -126,14 +127,23 @@ class ProtocolLog:
         return self.focus[-1] if self.focus else None
 
 
-def components(mask_args, png):
-    """Bounding boxes (x, y, w, h) of the white areas of a mask made from png,
-    each of 400 pixels or more, but for those inside another."""
-    out = subprocess.run(["convert", png] + mask_args + ["-depth", "8", "pgm:-"], capture_output=True).stdout
-    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", out)
-    check(header, "no mask could be made of %s" % png)
-    width, height = int(header.group(1)), int(header.group(2))
-    mask = numpy.frombuffer(out, numpy.uint8, width * height, header.end()).reshape(height, width) > 127
+def xwd_pixels(data):
+    """The pixels of an X window dump of a 24-bit screen, as rows of (r, g, b)."""
+    check(len(data) >= 100, "no picture of the screen could be taken")
+    fields = struct.unpack(">25I", data[:100])  # the header is big-endian
+    header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
+    bits_per_pixel, bytes_per_line, colours = fields[11], fields[12], fields[19]
+    check(bits_per_pixel in (24, 32), "the screen has %d bits a pixel" % bits_per_pixel)
+    size = bits_per_pixel // 8
+    rows = numpy.frombuffer(data, numpy.uint8, bytes_per_line * height, header_size + 12 * colours)
+    pixels = rows.reshape(height, bytes_per_line)[:, :width * size].reshape(height, width, size)
+    # Least significant byte first: blue, green, red (and the pad).
+    return pixels[:, :, [2, 1, 0]] if byte_order == 0 else pixels[:, :, [size - 3, size - 2, size - 1]]
+
+
+def components(mask):
+    """Bounding boxes (x, y, w, h) of the True areas of a mask, each of 400
+    pixels or more, but for those inside another."""
     boxes = white_areas(mask, 400)
     # A picture in a window can hold a part of its own: the window counts.
     inside = lambda a, b: a != b and b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] \
@@ -207,8 +217,16 @@ class Compositor(waiting.Desktop):
         self.start()
         wait_for(lambda: self.alive() and os.path.exists(self.socket()), 60, "%s to start" % self.name)
         self.park_pointer()
-        time.sleep(2.0)  # let it draw its empty screen, fade-ins and all
-        self.empty = self.grab("empty")
+        # Its empty screen once drawn, fade-ins and all: two looks alike.
+        looks = [self.grab()]
+
+        def settled():
+            time.sleep(0.5)
+            looks.append(self.grab())
+            return numpy.array_equal(looks[-2], looks[-1])
+        wait_for(settled, 30, "%s to draw its empty screen" % self.name)
+        self.empty = looks[-1]
+        self.save(self.empty, "empty")
 
     def spawn(self, args, env=None, preexec=None):
         proc = subprocess.Popen(args, env=env or self.env, stdout=self.log, stderr=self.log, preexec_fn=preexec)
@@ -262,12 +280,25 @@ class Compositor(waiting.Desktop):
         self.xdotool("mousemove", OUTPUT[0] - 2, OUTPUT[1] - 2)
         time.sleep(0.2)
 
-    # What the compositor shows.
-    def grab(self, name="now"):
+    # What the compositor shows. A look is a dump of the X screen, read
+    # with numpy: on a loaded machine a splash's ten seconds have room for
+    # many such looks, where ImageMagick's took seconds each.
+    def grab(self):
+        out = subprocess.run(["xwd", "-root", "-silent"], env=self.x_env, capture_output=True).stdout
+        self.last = xwd_pixels(out)[:OUTPUT[1], :OUTPUT[0]]
+        return self.last
+
+    def close(self):
+        # The last look, for a failure's logs: taken before the screen goes.
+        if getattr(self, "last", None) is not None:
+            self.save(self.last, "last")
+        waiting.Desktop.close(self)
+
+    def save(self, pixels, name):
+        """A picture for the logs."""
         path = os.path.join(self.scratch, "%s-%s.png" % (self.name, name))
-        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+0+0" % OUTPUT, "+repage", path],
-                       env=self.x_env, capture_output=True)
-        return path
+        subprocess.run(["convert", "-size", "%dx%d" % (pixels.shape[1], pixels.shape[0]), "-depth", "8", "rgb:-",
+                        path], input=numpy.ascontiguousarray(pixels).tobytes(), capture_output=True)
 
     def windows(self):
         """Whatever differs from the empty screen, as boxes (the program's
@@ -275,9 +306,9 @@ class Compositor(waiting.Desktop):
         in a row agree."""
         def look():
             # Not every compositor paints its background the same way twice.
-            mask = [self.empty, "-compose", "difference", "-composite", "-colorspace", "gray",
-                    "-threshold", "12%"]
-            return [b for b in components(mask, self.grab()) if b[2] * b[3] > 4000]
+            difference = numpy.abs(self.grab().astype(numpy.int16) - self.empty.astype(numpy.int16))
+            grey = difference @ numpy.array([0.2126, 0.7152, 0.0722])
+            return [b for b in components(grey > 0.12 * 255) if b[2] * b[3] > 4000]
         before = look()
         for _ in range(10):
             time.sleep(0.2)
@@ -287,19 +318,16 @@ class Compositor(waiting.Desktop):
             before = now
         return now
 
-    def title_bars(self, png=None):
+    def title_bars(self, pixels=None):
         """The title bars that the program draws itself, as boxes."""
         colour = PLAIN_BAR if self.own_title_bars else HIGHLIGHT
-        mask = ["-fill", "black", "+opaque", colour, "-fill", "white", "-opaque", colour]
-        return [b for b in components(mask, png or self.grab()) if b[2] > 200 and 12 <= b[3] <= 40]
+        mask = numpy.all((self.grab() if pixels is None else pixels) == colour, axis=2)
+        return [b for b in components(mask) if b[2] > 200 and 12 <= b[3] <= 40]
 
-    def pixels(self, box, name):
-        """What the screen shows in a box, as a picture of its own."""
-        path = os.path.join(self.scratch, "%s-%s.png" % (self.name, name))
+    def pixels(self, box):
+        """What the screen shows in a box."""
         x, y, w, h = box
-        subprocess.run(["convert", self.grab(), "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", path],
-                       capture_output=True)
-        return path
+        return self.grab()[y:y + h, x:x + w].copy()
 
     # What differs from one compositor to the next.
     def close_active(self):
@@ -422,7 +450,7 @@ class Program(RunningProgram):
     def wait_shown(self, title, seconds=10):
         return wait_for(lambda: self.alive() and self.log.shown(title), seconds, "the %r window" % title)
 
-    def wait_focus(self, title, seconds=3):
+    def wait_focus(self, title, seconds=8):
         wait_for(lambda: self.log.focused() == title, seconds,
                  lambda: "the keyboard focus on %r (it went to %s)" % (title, self.log.focus[-3:]))
 
@@ -447,9 +475,11 @@ def bar_of_width(c, width, seconds=3):
 
 def splash_checks(c, program):
     splash = program.wait_shown(SPLASH)
-    boxes = wait_for(lambda: c.windows(), 5, "the splash on the screen")
-    check(len(boxes) == 1 and boxes[0][2:] == SPLASH_SIZE,
-          "the splash is not drawn at %dx%d with no title bar or frame: %s" % (SPLASH_SIZE + (boxes,)))
+    looks = []
+    drawn = lambda: looks.append(c.windows()) or (len(looks[-1]) == 1 and looks[-1][0][2:] == SPLASH_SIZE)
+    wait_for(drawn, 8, lambda: "the splash drawn at %dx%d with no title bar or frame (%s)"
+             % (SPLASH_SIZE + (looks[-1] if looks else None,)))
+    boxes = looks[-1]
     check(splash["app_id"] == APP_ID, "the splash's app id is %r" % splash["app_id"])
     check(not splash["decorated"], "the splash asks the compositor for a title bar")
     program.wait_focus(SPLASH)
@@ -457,7 +487,7 @@ def splash_checks(c, program):
 
 
 def main_checks(c, program):
-    main = program.wait_shown(MAIN, 3)
+    main = program.wait_shown(MAIN, 8)
     check(main["app_id"] == APP_ID, "Main's app id is %r, not the launcher's %r" % (main["app_id"], APP_ID))
     check(main["min"] and main["min"] == main["max"], "Main's size is not fixed: %s to %s" % (main["min"], main["max"]))
     program.wait_focus(MAIN)
@@ -526,7 +556,7 @@ def run_keys_and_about(c, program):
     c.drag((x + 40, y + h // 2), (target[0] - 160, target[1]))
     moved = bar_of_width(c, 384)
     check(abs(moved[0] - x) + abs(moved[1] - y) > 100, "dragging About's caption left it at %s (from %s)" % (moved[:2], bar[:2]))
-    c.grab("about-moved")
+    c.save(c.grab(), "about-moved")
 
     # Main closed while About is open: the program runs on, About stays.
     if c.own_title_bars:
@@ -582,8 +612,7 @@ def run_minimise(c, program):
 
 
 def differing_pixels(a, b):
-    out = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True).stderr
-    return float(out.split()[0]) if out.split() else 0.0
+    return int(numpy.any(a != b, axis=2).sum())
 
 
 def run_message_box(c, program):
@@ -610,7 +639,7 @@ def run_message_box(c, program):
         program.check_quiet()
         return
     main_bar = bar_of_width(c, main["min"][0])
-    active = c.pixels(main_bar, "main-bar-active")
+    active = c.pixels(main_bar)
     for closing in ("its close button", "OK"):
         before = c.windows()
         c.key("space")
@@ -620,7 +649,7 @@ def run_message_box(c, program):
         program.wait_focus(SPLASH)
         bar = bar_of_width(c, message["min"][0])
         # Main, no longer active, says so in its title bar.
-        inactive = c.pixels(main_bar, "main-bar-inactive")
+        inactive = c.pixels(main_bar)
         check(differing_pixels(active, inactive) > 20, "Main's title bar looks the same inactive as active")
         shown = c.windows()
         c.try_to_maximise(bar)
