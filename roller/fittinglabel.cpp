@@ -76,8 +76,10 @@ QString laidOutPart(const QString &text, qsizetype end)
     for (qsizetype i = 0; i < text.size() && i < end; ++i) {
         char32_t c = text[i].unicode();
         qsizetype units = 1;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]), units = 2;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
         const QChar::Category kind = QChar::category(c);
         marks = kind == QChar::Mark_NonSpacing || kind == QChar::Mark_Enclosing ? marks + 1 : 0;
         if (marks <= MostMarks)
