@@ -128,8 +128,10 @@ FittingLabel::Fit FittingLabel::fitFor(const QSize &size) const
     QFont smallest = font();
     smallest.setPointSizeF(smallestPoints_);
     Fit fit{smallest, false};
-    // A text that the smallest face cannot show whole, no face can.
-    if (fits(text(), smallest, option, size)) {
+    // A text that the smallest face cannot show whole, no face can: asked
+    // first of a text longer than its lines could hold at a pixel a character,
+    // so that every size is not tried for one that shows in none.
+    if (text().size() <= mostShown(smallest, size) || fits(text(), smallest, option, size)) {
         QFont face = font();
         for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
             face.setPointSizeF(points);

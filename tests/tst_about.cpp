@@ -294,13 +294,13 @@ private slots:
         AboutWindow *about = open();
         QVERIFY(about);
         auto *caption = control<TitleBar>(about, "Caption");
-        QCOMPARE(about->windowHandle()->transientParent(), shell->main()->windowHandle());
+        MainWindow *main = shell->main();
+        QCOMPARE(about->windowHandle()->transientParent(), main->windowHandle());
         about->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
         QCOMPARE(caption->caption().name(), QStringLiteral("#ffffff")); // on the highlight
         QVERIFY(caption->background().name() != QStringLiteral("#e6e6e6"));
 
-        MainWindow *main = shell->main();
         main->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), main->windowHandle());
         QCOMPARE(caption->background().name(), QStringLiteral("#e6e6e6"));

@@ -318,10 +318,10 @@ class Compositor(waiting.Desktop):
             before = now
         return now
 
-    def title_bars(self, pixels=None):
+    def title_bars(self):
         """The title bars that the program draws itself, as boxes."""
         colour = PLAIN_BAR if self.own_title_bars else HIGHLIGHT
-        mask = numpy.all((self.grab() if pixels is None else pixels) == colour, axis=2)
+        mask = numpy.all(self.grab() == colour, axis=2)
         return [b for b in components(mask) if b[2] > 200 and 12 <= b[3] <= 40]
 
     def pixels(self, box):
