@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 120
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026-12-16 +%s)
 export SOURCE_DATE_EPOCH
 
-.PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check
+.PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check \
+    qt-windows windows test-windows
 
 run: build
 	./$(BUILD)/rulvane
@@ -45,6 +46,20 @@ test-desktop: build
 # its own kept outside the tree (scripts/in-debian); needs root.
 test-debian13:
 	scripts/in-debian trixie test test-desktop
+
+# Qt for Windows, built once from Debian's own source and kept outside the
+# tree; on a release whose Qt is older than 6.8, in the Debian 13 root.
+qt-windows: deps
+	scripts/windows qt
+
+# The Windows program, its installer and its zip, in build-windows/packages.
+windows: deps
+	scripts/windows build
+
+# The Qt tests under Wine, then the installed program on Xvfb under Wine,
+# driven by real input.
+test-windows: deps
+	scripts/windows test
 
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build
@@ -100,4 +115,4 @@ deb-check: deb
 	scripts/check-reproducible "$(MAINTAINER)"
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows

@@ -23,7 +23,11 @@ float SecondsSinceMidnight(std::chrono::system_clock::time_point now)
     const auto whole = floor<seconds>(now);
     const std::time_t t = system_clock::to_time_t(whole);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
     localtime_r(&t, &local);
+#endif
     const double fraction = duration<double>(now - whole).count();
     return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
 }

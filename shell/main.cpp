@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -20,9 +19,7 @@ QtMessageHandler toolkitHandler = nullptr;
 void startUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-        std::fputs("rulvane: no display could be opened. Start Rulvane from a desktop session, "
-                   "where DISPLAY or WAYLAND_DISPLAY names the display.\n",
-                   stderr);
+        rulvane::tellNoDisplay();
         std::_Exit(1);
     }
     toolkitHandler(type, context, message);

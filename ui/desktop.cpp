@@ -9,15 +9,57 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#endif
 
 namespace rulvane {
+
+void quietDesktopSlips()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
+}
+
+#ifdef Q_OS_WIN
+
+// Windows does all of these itself: a tool window has no taskbar button, a
+// window is matched to its program by the program, the window the toolkit
+// activates gets the keyboard, and every window has the system's title bar.
+void keepOffTaskbar(QWidget *) {}
+void nameLauncher(QWidget *) {}
+void giveKeyboardFocus(QWidget *) {}
+bool windowSystemDrawsTitleBars()
+{
+    return true;
+}
+
+// A windowed program has no standard error to write to; on Windows the one
+// thing that can stop it is its platform plug-in, missing or damaged.
+void tellNoDisplay()
+{
+    MessageBoxW(nullptr,
+                L"Rulvane cannot start: its file platforms\\qwindows.dll is missing or damaged. "
+                L"Install Rulvane again, or unpack the whole of its zip.",
+                L"Rulvane", MB_OK | MB_ICONERROR);
+}
+
+#else // X11 and Wayland
+
+void tellNoDisplay()
+{
+    std::fputs("rulvane: no display could be opened. Start Rulvane from a desktop session, "
+               "where DISPLAY or WAYLAND_DISPLAY names the display.\n",
+               stderr);
+}
 
 namespace {
 
@@ -161,9 +203,6 @@ bool windowSystemDrawsTitleBars()
     return draws;
 }
 
-void quietDesktopSlips()
-{
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
-}
+#endif
 
 } // namespace rulvane

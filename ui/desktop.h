@@ -8,8 +8,8 @@ class QWidget;
 namespace rulvane {
 
 // What the desktop's window system does for the program's windows, and the
-// few hints the toolkit has no word for. Each is a no-op where it does not
-// apply.
+// few hints the toolkit has no word for: X11, Wayland and Windows, each in
+// this one place. Each is a no-op where it does not apply.
 
 // Keeps a window that is not shown yet off taskbars and pagers (X11).
 void keepOffTaskbar(QWidget *window);
@@ -37,5 +37,10 @@ bool windowSystemDrawsTitleBars();
 // own messages, and the toolkit's others, still go out; QT_LOGGING_RULES
 // brings these back.
 void quietDesktopSlips();
+
+// Tells the user that no window can be shown, where they will see it: on
+// standard error on Linux (no display to open), in a message box from the
+// system on Windows (the platform plug-in missing).
+void tellNoDisplay();
 
 } // namespace rulvane

@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
+# The Windows program as a user unpacks or installs it: rulvane.exe beside
+# the DLLs and plug-ins it loads and no others, the licences of everything
+# in it, and where the source of each part comes from. Packed as an NSIS
+# installer and a zip that runs from wherever it is unpacked.
+
+configure_file(data/rulvane.rc.in rulvane.rc @ONLY)
+target_sources(rulvane PRIVATE ${PROJECT_BINARY_DIR}/rulvane.rc)
+set_target_properties(rulvane PROPERTIES WIN32_EXECUTABLE ON)
+
+# The style plug-in: from Qt 6.7 one plug-in holds the Windows 11 style and
+# Vista's; before, Vista's stood alone.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    set(windows_style Qt6::QModernWindowsStylePlugin)
+else()
+    set(windows_style Qt6::QWindowsVistaStylePlugin)
+endif()
+
+install(TARGETS rulvane RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET rulvane_dlls)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET rulvane_dlls
+        LIBRARY DESTINATION platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS ${windows_style} RUNTIME_DEPENDENCY_SET rulvane_dlls
+        LIBRARY DESTINATION styles)
+
+# The DLLs those load, found as Windows would find them beside the program:
+# Qt's and the compiler's run-time. What Windows itself has (kernel32,
+# user32, the api-ms sets and the rest) is left out.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(gcc_runtime_dir "${libstdcxx}" DIRECTORY)
+get_filename_component(winpthread_dir "${winpthread}" DIRECTORY)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
+install(RUNTIME_DEPENDENCY_SET rulvane_dlls DESTINATION .
+        DIRECTORIES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${gcc_runtime_dir} ${winpthread_dir}
+        PRE_INCLUDE_REGEXES "^[Qq]t6" "^lib"
+        PRE_EXCLUDE_REGEXES ".*")
+
+# The licences, and where each part's source is: Qt's libraries are under
+# the LGPL, which asks for both. The texts are Debian's, from the packages
+# that the parts were built from.
+set(notices ${PROJECT_BINARY_DIR}/licenses)
+file(MAKE_DIRECTORY ${notices})
+function(rulvane_source_of package out)
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
+                    OUTPUT_VARIABLE source RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "No Debian package ${package}, whose licence the Windows program ships")
+    endif()
+    set(${out} "${source}" PARENT_SCOPE)
+endfunction()
+rulvane_source_of(qt6-base-dev qt_source)
+rulvane_source_of(gcc-mingw-w64-x86-64-posix-runtime gcc_source)
+rulvane_source_of(mingw-w64-x86-64-dev mingw_source)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${notices}/Rulvane.txt COPYONLY)
+configure_file(/usr/share/doc/qt6-base-dev/copyright ${notices}/Qt.txt COPYONLY)
+configure_file(/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright ${notices}/GCC-runtime.txt COPYONLY)
+configure_file(/usr/share/doc/mingw-w64-x86-64-dev/copyright ${notices}/MinGW-w64.txt COPYONLY)
+configure_file(/usr/share/common-licenses/LGPL-3 ${notices}/LGPL-3.0.txt COPYONLY)
+configure_file(/usr/share/common-licenses/GPL-3 ${notices}/GPL-3.0.txt COPYONLY)
+configure_file(/usr/share/common-licenses/GPL-2 ${notices}/GPL-2.0.txt COPYONLY)
+configure_file(data/windows-sources.txt.in ${notices}/SOURCES.txt @ONLY NEWLINE_STYLE CRLF)
+install(DIRECTORY ${notices}/ DESTINATION licenses)
+
+set(CPACK_GENERATOR "NSIS;ZIP")
+set(CPACK_PACKAGE_NAME Rulvane)
+set(CPACK_PACKAGE_VENDOR "${RULVANE_DEVELOPER}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Rulvane)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fair dice roller for pen-and-paper role-playing games")
+set(CPACK_PACKAGE_FILE_NAME Rulvane-${PROJECT_VERSION}-win64)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# The zip unpacks to one folder of the package's name.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The installer is the program's own (cmake/nsis/NSIS.template.in).
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/rulvane.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT "${RULVANE_HOMEPAGE_URL}")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows-cpack.cmake)
+include(CPack)
