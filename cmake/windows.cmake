@@ -17,28 +17,27 @@ else()
     set(windows_style Qt6::QWindowsVistaStylePlugin)
 endif()
 
-install(TARGETS rulvane RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET rulvane_dlls)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET rulvane_dlls
-        LIBRARY DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS ${windows_style} RUNTIME_DEPENDENCY_SET rulvane_dlls
-        LIBRARY DESTINATION styles)
+install(TARGETS rulvane RUNTIME DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets RUNTIME DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS ${windows_style} LIBRARY DESTINATION styles)
 
-# The DLLs those load, found as Windows would find them beside the program:
-# Qt's and the compiler's run-time. What Windows itself has (kernel32,
-# user32, the api-ms sets and the rest) is left out.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(gcc_runtime_dir "${libstdcxx}" DIRECTORY)
-get_filename_component(winpthread_dir "${winpthread}" DIRECTORY)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
-install(RUNTIME_DEPENDENCY_SET rulvane_dlls DESTINATION .
-        DIRECTORIES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${gcc_runtime_dir} ${winpthread_dir}
-        PRE_INCLUDE_REGEXES "^[Qq]t6" "^lib"
-        PRE_EXCLUDE_REGEXES ".*")
+# The compiler's run-time, which those load. What Windows itself has
+# (kernel32, user32, msvcrt and the rest) stays out; the Wine leg checks
+# that every DLL in the package is loaded by something in it, and that
+# everything they load is in it or in Windows.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The compiler has no ${dll}, which the Windows program needs")
+    endif()
+    get_filename_component(path "${path}" REALPATH)
+    install(FILES ${path} DESTINATION .)
+    get_filename_component(dir "${path}" DIRECTORY)
+    list(APPEND RULVANE_RUNTIME_DIRS ${dir})
+endforeach()
+list(REMOVE_DUPLICATES RULVANE_RUNTIME_DIRS)
 
 # The licences, and where each part's source is: Qt's libraries are under
 # the LGPL, which asks for both. The texts are Debian's, from the packages
@@ -74,8 +73,6 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fair dice roller for pen-and-paper role-p
 set(CPACK_PACKAGE_FILE_NAME Rulvane-${PROJECT_VERSION}-win64)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# The zip unpacks to one folder of the package's name.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 # The installer is the program's own (cmake/nsis/NSIS.template.in).
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/rulvane.ico)

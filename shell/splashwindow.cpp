@@ -8,6 +8,7 @@
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
+#include "ui/keystroke.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -132,6 +133,7 @@ void SplashWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    endKeystrokeHere(event);
     emit triggered();
 }
 

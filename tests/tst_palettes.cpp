@@ -36,6 +36,19 @@ class TestPalettes : public QObject
         double ratio;
     };
 
+    // How far from black the darkest pixel of black text may be: a step of
+    // rounding in the text's edges. On Windows the offscreen platform draws
+    // text through the toolkit's own FreeType font database, with its
+    // hinting rather than fontconfig's: About's bold title comes out no
+    // darker than #030303 there.
+#ifdef Q_OS_WIN
+    static constexpr int Darkest = 3;
+    static constexpr double BlackOnLight = 17.9; // 17.94:1
+#else
+    static constexpr int Darkest = 1;
+    static constexpr double BlackOnLight = 18.0; // 18.1:1
+#endif
+
     static Rgb rgb(QRgb c) { return {qRed(c), qGreen(c), qBlue(c)}; }
 
     // The commonest colour of the area is its background; the ink is the
@@ -195,10 +208,10 @@ private slots:
         const qreal ratio = image.devicePixelRatio();
         for (const char *name : {"lblTitle", "lblDescription"}) {
             const Reading r = read(image, deviceRect(about, control<QLabel>(about, name), ratio));
-            // Black, but for a step of rounding in the text's edges.
-            QVERIFY2(qRed(r.ink) <= 1 && qGreen(r.ink) <= 1 && qBlue(r.ink) <= 1, name);
+            QVERIFY2(qRed(r.ink) <= Darkest && qGreen(r.ink) <= Darkest && qBlue(r.ink) <= Darkest,
+                     qPrintable(QStringLiteral("%1: #%2").arg(QLatin1String(name)).arg(r.ink & 0xffffff, 6, 16, QLatin1Char('0'))));
             QCOMPARE(r.background, qRgb(239, 239, 239));
-            QVERIFY(r.ratio > 18.0); // 18.1:1
+            QVERIFY(r.ratio > BlackOnLight);
         }
         const Reading caption = read(image, deviceRect(about, control<QLabel>(about, "Caption"), ratio));
         QVERIFY2(caption.ratio >= 4.5, qPrintable(QString::number(caption.ratio)));

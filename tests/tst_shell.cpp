@@ -8,6 +8,8 @@
 #include "testing.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -55,6 +57,25 @@ private slots:
         QTRY_VERIFY(!shell->splash());
         QTest::qWait(20);
         QCOMPARE(ended->count(), 0);
+    }
+
+    // The key that leaves the splash does nothing more in Main: neither its
+    // repeats, nor the press and release that Windows makes again from the
+    // character it typed, nor its own release click the preset that has
+    // the focus. The next press is the user's again.
+    void theKeyThatLeavesTheSplashRollsNothing()
+    {
+        QTest::keyPress(shell->splash(), Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
+        auto *preset = control<QPushButton>(shell->main(), "oned4");
+        QSignalSpy rolls(preset, &QPushButton::clicked);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(preset, &repeat);
+        QTest::keyClick(preset, Qt::Key_Space);
+        QTest::keyRelease(preset, Qt::Key_Space);
+        QCOMPARE(rolls.count(), 0);
+        QTest::keyClick(preset, Qt::Key_Space);
+        QCOMPARE(rolls.count(), 1);
     }
 
     // As the window manager's close does it: no main window follows, ever.
