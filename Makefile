@@ -9,7 +9,7 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026
 export SOURCE_DATE_EPOCH
 
 .PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check \
-    qt-windows windows test-windows
+    qt-windows windows test-windows windows-again
 
 run: build
 	./$(BUILD)/rulvane
@@ -60,6 +60,10 @@ windows: deps
 # driven by real input.
 test-windows: deps
 	scripts/windows test
+
+# The installer and the zip built again elsewhere must be the same.
+windows-again: deps
+	scripts/windows again
 
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build

@@ -38,6 +38,15 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll)
     list(APPEND RULVANE_RUNTIME_DIRS ${dir})
 endforeach()
 list(REMOVE_DUPLICATES RULVANE_RUNTIME_DIRS)
+# The packages strip the program; the DLLs too, the compiler's carrying
+# their debugging symbols.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
 
 # The licences, and where each part's source is: Qt's libraries are under
 # the LGPL, which asks for both. The texts are Debian's, from the packages

@@ -20,11 +20,13 @@ namespace rulvane {
 
 // Asked for together, button hints and no frame give a frame: the toolkit
 // keeps the buttons. A window with its own title bar asks for no frame only.
+// On Windows a window of fixed size has the thin frame that offers no
+// resizing; elsewhere the hint means nothing.
 MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     : QMainWindow(parent, ownTitleBar ? Qt::Window | Qt::FramelessWindowHint
                                       : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                            | Qt::WindowCloseButtonHint)
+                                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Rulvane v1.0"));

@@ -140,7 +140,8 @@ void moveToCentre(QWidget *window)
 
 // The window manager adds its frame only once the window is mapped, so a
 // window centred before that stands half a title bar low. This centres it
-// again, once, as soon as the frame is known.
+// again, once, as soon as the frame is known: on Windows, where the
+// system's frame is known from the window's style, when it is shown.
 class CentreWithFrame : public QObject
 {
     Q_OBJECT
@@ -156,8 +157,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            && hasItsFrame()) {
+        if (watched != window_)
+            return false;
+        const QEvent::Type type = event->type();
+        const bool known = type == QEvent::Show ? hasAFrame()
+                                                : (type == QEvent::Move || type == QEvent::Resize) && hasItsFrame();
+        if (known) {
             window_->removeEventFilter(this);
             moveToCentre(window_);
             deleteLater();
@@ -166,18 +171,27 @@ protected:
     }
 
 private:
+    QMargins margins() const
+    {
+        const QWindow *handle = window_->windowHandle();
+        return handle ? handle->frameMargins() : QMargins();
+    }
+
+    // Where the system draws the frame from the window's style (Windows),
+    // it is known as the window is shown, and taken as it is, whatever its
+    // sides (under Wine they come out a pixel less than none). Elsewhere
+    // there is none yet at that point.
+    bool hasAFrame() const { return !margins().isNull(); }
+
     // While the window manager is still reparenting the window, the frame
     // it reports can be nonsense (negative margins, an empty frame): wait
     // for one that holds the window.
     bool hasItsFrame() const
     {
-        const QWindow *handle = window_->windowHandle();
-        if (!handle)
-            return false;
-        const QMargins margins = handle->frameMargins();
-        const bool plausible = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
-                               && margins.bottom() >= 0 && margins.top() < window_->height();
-        return plausible && !margins.isNull();
+        const QMargins m = margins();
+        const bool plausible =
+            m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.top() < window_->height();
+        return plausible && !m.isNull();
     }
 
     QWidget *window_;

@@ -9,9 +9,7 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -42,15 +40,10 @@ bool windowSystemDrawsTitleBars()
     return true;
 }
 
-// A windowed program has no standard error to write to; on Windows the one
-// thing that can stop it is its platform plug-in, missing or damaged.
-void tellNoDisplay()
-{
-    MessageBoxW(nullptr,
-                L"Rulvane cannot start: its file platforms\\qwindows.dll is missing or damaged. "
-                L"Install Rulvane again, or unpack the whole of its zip.",
-                L"Rulvane", MB_OK | MB_ICONERROR);
-}
+// What can stop a windowed program here is its platform plug-in, missing
+// or damaged; the toolkit has said so in a message box of its own by then,
+// with the right advice here: install the program again.
+void tellNoDisplay() {}
 
 #else // X11 and Wayland
 

@@ -38,9 +38,8 @@ bool windowSystemDrawsTitleBars();
 // brings these back.
 void quietDesktopSlips();
 
-// Tells the user that no window can be shown, where they will see it: on
-// standard error on Linux (no display to open), in a message box from the
-// system on Windows (the platform plug-in missing).
+// Tells the user that no window can be shown, on standard error (no
+// display to open). On Windows the toolkit has told them already.
 void tellNoDisplay();
 
 } // namespace rulvane

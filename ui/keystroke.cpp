@@ -13,6 +13,8 @@ namespace {
 // Watches the whole program, for one stroke of one key, then goes.
 class KeystrokeEnd : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit KeystrokeEnd(int key)
         : QObject(QCoreApplication::instance())
@@ -69,3 +71,5 @@ void endKeystrokeHere(const QKeyEvent *press)
 }
 
 } // namespace rulvane
+
+#include "keystroke.moc"
