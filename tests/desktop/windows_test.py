@@ -250,6 +250,14 @@ def about_checks(d):
     return about
 
 
+def open_about_by_keys(d):
+    """F10 opens the menu bar, Right goes to Help, Return chooses About."""
+    for key in ("F10", "Right", "Return"):
+        d.key(key)
+        time.sleep(0.4)
+    return about_checks(d)
+
+
 def roll_and_read(d, main, button, label, low, high, what):
     d.click(*d.client_point(main, AT[button]))
     read = wait_for(lambda: d.read_total(main, label), 3, "a total for %s" % what)
@@ -294,12 +302,7 @@ def run_keys_and_rolls(d, program):
     read = wait_for(lambda: d.read_total(main, EXPERT_RESULT), 3, "the total of 2d6+3")
     check(read.isdigit() and 5 <= int(read) <= 15, "2d6+3 gave %r" % read)
 
-    d.key("F10")
-    time.sleep(0.4)
-    d.key("Right")
-    time.sleep(0.4)
-    d.key("Return")
-    about_checks(d)
+    open_about_by_keys(d)
     d.screenshot("wine-about-%d" % (100 * d.scale))
     d.key("ctrl+q")
     program.ends_with(0, 10, "Ctrl+Q on About")
@@ -362,12 +365,7 @@ def run_dark(d, program):
     d.screenshot("wine-dark-main")
     check(max(ground) < 100, "Main's ground is %s in dark mode" % (ground,))
     # By keys: the Windows 11 style spaces the menu bar otherwise.
-    d.key("F10")
-    time.sleep(0.4)
-    d.key("Right")
-    time.sleep(0.4)
-    d.key("Return")
-    about = about_checks(d)
+    about = open_about_by_keys(d)
     time.sleep(0.5)
     d.screenshot("wine-dark-about")
     ax, ay, aw, ah = d.client_rect(about)
@@ -405,8 +403,7 @@ def check_package(folder, prefix):
             loaded.add(dll)
     unused = sorted(n for n in shipped if n.endswith(".dll") and n not in loaded)
     check(not unused, "the package carries DLLs that nothing loads: %s" % ", ".join(unused))
-    for plugin in ("platforms/qwindows.dll",):
-        check(os.path.exists(os.path.join(folder, plugin)), "the package has no %s" % plugin)
+    check(os.path.exists(os.path.join(folder, "platforms", "qwindows.dll")), "the package has no platforms\\qwindows.dll")
     check(glob.glob(os.path.join(folder, "styles", "*.dll")), "the package has no style plug-in")
     for notice in ("Rulvane.txt", "Qt.txt", "LGPL-3.0.txt", "GPL-3.0.txt", "GCC-runtime.txt", "MinGW-w64.txt",
                    "SOURCES.txt"):
