@@ -19,24 +19,57 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QValidator>
+#include <QWheelEvent>
 
 namespace rulvane {
 
 namespace {
 
-// An editable list that keeps exactly what the user typed: no inline
-// completion that would turn "2" into "20", and Enter adds no entry.
-QComboBox *addBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
+// What is typed or pasted stays on one line: a tab or a line break, as a
+// number copied from a spreadsheet cell ends with, becomes a space, so the
+// box, the echo and a message show the same text.
+class OneLineValidator : public QValidator
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setCompleter(nullptr);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setGeometry(rect);
-    box->setEditText(QString::fromLatin1(text));
-    return box;
-}
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = QString::fromStdString(OneLine(input.toStdString()));
+        return Acceptable;
+    }
+};
+
+// An editable list that keeps exactly what the user typed: no inline
+// completion that would turn "2" into "20", Enter adds no entry, and the
+// wheel changes only the box the user is working in, not one the pointer
+// passes over.
+class NumberBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    NumberBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
+        : QComboBox(parent)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setEditable(true);
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        setValidator(new OneLineValidator(this));
+        setGeometry(rect);
+        setEditText(QString::fromLatin1(text));
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
 
 // The result's frame and label as designed, and the wider strip above them
 // that a result takes when it cannot be read whole in its own box even in
@@ -70,14 +103,14 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     instruction->setFont(instructionFont());
     QLabel *diceLabel =
         addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
-    numOfDice_ = addBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
+    numOfDice_ = new NumberBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
     QLabel *sidesLabel = addLabel(this, "DiceSizeTXT", QStringLiteral("How Many Sides?"),
                                   twipsRect(360, 1440, 1815, 495), Qt::AlignRight);
-    diceSize_ = addBox(this, "DiceSize", "4", twipsRect(2280, 1440, 1455, 315));
+    diceSize_ = new NumberBox(this, "DiceSize", "4", twipsRect(2280, 1440, 1455, 315));
     QLabel *modifierLabel = addLabel(this, "ModifierTXT", QStringLiteral("Modifier: (+/- X)"),
                                      twipsRect(1440, 2160, 735, 375), Qt::AlignRight);
     modifierLabel->setWordWrap(true);
-    modifier_ = addBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
+    modifier_ = new NumberBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
 
     // Each box is named by its label, for screen readers. A box holds only
     // so much: what is typed or pasted past that is not taken, and the user
@@ -205,8 +238,12 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
     // program for: it gets the program's title bar too.
     if (window()->windowFlags() & Qt::FramelessWindowHint)
         giveOwnTitleBar(message);
+    // The window's Quit works here as in the window.
+    message->addActions(window()->actions());
     message->open();
     return message;
 }
 
 } // namespace rulvane
+
+#include "expertpanel.moc"

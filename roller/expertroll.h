@@ -10,14 +10,21 @@
 namespace rulvane {
 
 // Reading a box's text as a number: an optional sign, digits and an optional
-// decimal fraction ("3", "+2", "-1.5", ".5", "4."), with spaces around it.
-// Exponents, "inf", "nan", hexadecimal and locale separators are refused.
+// decimal fraction ("3", "+2", "-1.5", ".5", "4."), with white space of any
+// kind around it. Digits of every script are read by their value; the
+// minus sign U+2212, the full-width signs and point, and the Arabic decimal
+// point as the plain ones. Exponents, "inf", "nan", hexadecimal and
+// thousands or decimal commas are refused.
 struct NumberReading {
     enum class Status { Ok, Empty, NotANumber, TooLarge };
     Status status;
     double value;
 };
 NumberReading ReadNumber(std::string_view text);
+
+// A text on one line: each tab, line break or other control character
+// becomes a space, so a pasted "3\n" reads and shows as "3 ".
+std::string OneLine(std::string_view text);
 
 // The echo of a request: "1d4, Modifier: +0".
 std::string EchoText(std::string_view dice, std::string_view sides, std::string_view modifier);

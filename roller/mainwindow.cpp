@@ -8,6 +8,7 @@
 #include "roller/simplepanel.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/keystroke.h"
 #include "ui/titlebar.h"
 
 #include <QLayout>
@@ -33,6 +34,8 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     setWindowIcon(AppIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
+    // A key held on one of its buttons clicks it once.
+    mendMissedKeyRepeats();
 
     // The toolkit's stand-in title bar would offer to maximise a window of
     // fixed size, which some compositors then end the program for: the
@@ -61,6 +64,8 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     // lives: About is a window of its own.
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
+    // Also the window's own, so that its messages can take it up.
+    addAction(quit);
 
     QMenu *helpMenu = menuBar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "testing.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -548,6 +551,126 @@ private slots:
         QCOMPARE(message->text(), QStringLiteral("The box \"%1\" holds at most 32767 characters, so "
                                                  "the end of what was typed or pasted was left out.").arg(named));
         QCOMPARE(edit->text().size(), 32767);
+    }
+
+    // A number copied from a cell or a line ends in a line break; the box
+    // shows it as the space it is read as, and so do the echo and the
+    // message.
+    void pastedLineBreaksBecomeSpaces_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("line end") << "3\n" << "3 " << "12" << QString();
+        QTest::newRow("CR LF") << "3\r\n" << "3  " << "12" << QString();
+        QTest::newRow("tab") << "3\t" << "3 " << "12" << QString();
+        QTest::newRow("two lines") << "3\n4" << "3 4" << QString()
+                                   << "The number of dice, \"3 4\", is not a number. "
+                                      "Type how many dice to roll, such as 3.";
+    }
+
+    void pastedLineBreaksBecomeSpaces()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        QLineEdit *edit = box("NumOfDice")->lineEdit();
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->setFocus();
+        edit->selectAll();
+        edit->paste();
+        QCOMPARE(edit->text(), shown);
+        testing::ScriptedDraws draws({LargestDraw});
+        roll();
+        QCOMPARE(label("CalcBox")->text(), shown + "d4, Modifier: +0");
+        QCOMPARE(label("ExpertResult")->text(), result);
+        if (!error.isEmpty()) {
+            QVERIFY(rollError());
+            QCOMPARE(rollError()->text(), error);
+        }
+    }
+
+    // The wheel over a box the user is not in would replace what was typed
+    // with an entry of the list, past Ctrl+Z.
+    void theWheelChangesOnlyTheBoxInUse()
+    {
+        type("NumOfDice", QStringLiteral("15"));
+        button("Roll")->setFocus();
+        QComboBox *dice = box("NumOfDice");
+        const QPoint middle = dice->rect().center();
+        const auto wheel = [&] {
+            QWheelEvent notch(middle, dice->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(dice, &notch);
+        };
+        wheel();
+        QCOMPARE(dice->currentText(), QStringLiteral("15"));
+        // In the box, the wheel goes through the list as before.
+        dice->setCurrentIndex(2);
+        dice->lineEdit()->setFocus();
+        wheel();
+        QCOMPARE(dice->currentText(), QStringLiteral("4"));
+    }
+
+    // Space held on Roll, on an X server too busy to pair the key's repeats:
+    // each repeat comes as a release and a press at the same time, and the
+    // first release clicks Roll. The repeats then neither close the message
+    // nor, once it is closed, type over the box's text; a new press does.
+    void aHeldKeyClicksOnce()
+    {
+        type("NumOfDice", QStringLiteral("x"));
+        QPushButton *rollButton = button("Roll");
+        rollButton->setFocus();
+        const auto send = [](QWidget *to, QEvent::Type type, quint64 at) {
+            QKeyEvent stroke(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            stroke.setTimestamp(at);
+            QApplication::sendEvent(to, &stroke);
+        };
+        send(rollButton, QEvent::KeyPress, 1000);
+        send(rollButton, QEvent::KeyRelease, 1660);
+        QPointer<QMessageBox> error = rollError();
+        QVERIFY(error);
+        QTRY_VERIFY(error->isVisible());
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == error);
+        const QPointer<QWidget> ok = QApplication::focusWidget();
+        send(ok, QEvent::KeyPress, 1660);
+        for (quint64 at = 1700; at < 2500 && ok; at += 40) {
+            send(ok, QEvent::KeyRelease, at);
+            if (ok)
+                send(ok, QEvent::KeyPress, at);
+        }
+        QVERIFY(!error.isNull());
+        send(ok, QEvent::KeyRelease, 2500);
+        QVERIFY(!error.isNull());
+        QVERIFY(error->isVisible());
+
+        send(ok, QEvent::KeyPress, 3000);
+        send(ok, QEvent::KeyRelease, 3100);
+        QTRY_VERIFY(error.isNull());
+        QCOMPARE(box("NumOfDice")->currentText(), QStringLiteral("x"));
+        QCOMPARE(box("NumOfDice")->lineEdit()->selectedText(), QStringLiteral("x"));
+        // Held in the box, the key types its repeats.
+        QCOMPARE(main->focusWidget(), box("NumOfDice"));
+        for (quint64 at = 3200; at < 3400; at += 40) {
+            send(main->focusWidget(), QEvent::KeyPress, at);
+            send(main->focusWidget(), QEvent::KeyRelease, at + 40);
+        }
+        QCOMPARE(box("NumOfDice")->currentText(), QStringLiteral("     "));
+    }
+
+    // Ctrl+Q quits from a message as from the window.
+    void quitWorksInAMessage()
+    {
+        type("NumOfDice", QStringLiteral("x"));
+        roll();
+        QMessageBox *error = rollError();
+        QVERIFY(error);
+        QVERIFY(QTest::qWaitForWindowActive(error));
+        QSignalSpy quit(main.get(), &MainWindow::quitRequested);
+        QTest::keyClick(error, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
     }
 
     void switchingModesKeepsEverything()

@@ -51,6 +51,27 @@ private slots:
         QTest::newRow("nan") << "nan" << Status::NotANumber << 0.0;
         QTest::newRow("hexadecimal") << "0x10" << Status::NotANumber << 0.0;
         QTest::newRow("too many digits") << "9" + QString(400, '9') << Status::TooLarge << 0.0;
+
+        // As pasted from other programs and typed on other keyboards.
+        QTest::newRow("tabs around") << "\t3\t" << Status::Ok << 3.0;
+        QTest::newRow("line break after") << "3\n" << Status::Ok << 3.0;
+        QTest::newRow("CR LF after") << "3\r\n" << Status::Ok << 3.0;
+        QTest::newRow("no-break spaces") << "\u00A03\u00A0" << Status::Ok << 3.0;
+        QTest::newRow("narrow no-break space") << "\u202F-2" << Status::Ok << -2.0;
+        QTest::newRow("ideographic space") << "\u30007" << Status::Ok << 7.0;
+        QTest::newRow("minus sign") << "\u22122" << Status::Ok << -2.0;
+        QTest::newRow("Persian digits") << "\u06F1\u06F5" << Status::Ok << 15.0;
+        QTest::newRow("Arabic-Indic digits") << "\u0663" << Status::Ok << 3.0;
+        QTest::newRow("Arabic decimal point") << "\u0662\u066B\u0665" << Status::Ok << 2.5;
+        QTest::newRow("Devanagari digits") << "\u0967\u0968" << Status::Ok << 12.0;
+        QTest::newRow("full-width digits") << "\uFF11\uFF15" << Status::Ok << 15.0;
+        QTest::newRow("full-width sign and point") << "\uFF0D\uFF12\uFF0E\uFF15" << Status::Ok << -2.5;
+        QTest::newRow("mathematical bold digit") << "\U0001D7D1" << Status::Ok << 3.0;
+        QTest::newRow("digits of two scripts") << "\u06F15" << Status::Ok << 15.0;
+        QTest::newRow("inner line break") << "3\n4" << Status::NotANumber << 0.0;
+        QTest::newRow("en dash") << "\u20132" << Status::NotANumber << 0.0;
+        QTest::newRow("superscript digit") << "\u00B2" << Status::NotANumber << 0.0;
+        QTest::newRow("thousands separator") << "1,000" << Status::NotANumber << 0.0;
     }
 
     void readNumber()
@@ -122,6 +143,11 @@ private slots:
         QTest::newRow("huge total in plain digits") << "1152921504606846976" << "2" << "0" << 0.0f
                                                     << "1152921504606846976";
         QTest::newRow("10^15") << "1000000000000000" << "1" << "0" << 0.5f << "1000000000000000";
+        // Written in ASCII digits, whatever digits were typed.
+        QTest::newRow("Persian digits") << "\u06F3" << "\u06F6" << "+\u06F2" << 0.0f << "5";
+        QTest::newRow("full-width digits") << "\uFF11\uFF15" << "\uFF18" << "\uFF0B\uFF10" << LargestDraw << "120";
+        QTest::newRow("minus sign") << "1" << "4" << "\u22123" << 0.8f << "1";
+        QTest::newRow("pasted line ends") << "3\r\n" << "6\n" << "+2\t" << LargestDraw << "20";
     }
 
     void roll()
@@ -163,13 +189,13 @@ private slots:
                                          << "The number of sides, \"" + QString(40, '9')
                                                 + QChar(0x2026) + "\", is too large to roll with. "
                                                   "Type how many sides each die has, such as 6 or 20.";
-        // Cut between whole characters: twenty full-width digits are
+        // Cut between whole characters: twenty full-width letters are
         // shown whole, forty-one are cut after the fortieth.
-        QTest::newRow("wide characters") << QString(20, QChar(0xFF11)) << "6" << "+0"
-                                         << "The number of dice, \"" + QString(20, QChar(0xFF11))
+        QTest::newRow("wide characters") << QString(20, QChar(0xFF21)) << "6" << "+0"
+                                         << "The number of dice, \"" + QString(20, QChar(0xFF21))
                                                 + "\", is not a number. Type how many dice to roll, such as 3.";
-        QTest::newRow("wide characters, cut") << QString(41, QChar(0xFF11)) << "6" << "+0"
-                                              << "The number of dice, \"" + QString(40, QChar(0xFF11)) + QChar(0x2026)
+        QTest::newRow("wide characters, cut") << QString(41, QChar(0xFF21)) << "6" << "+0"
+                                              << "The number of dice, \"" + QString(40, QChar(0xFF21)) + QChar(0x2026)
                                                      + "\", is not a number. Type how many dice to roll, such as 3.";
         QTest::newRow("overflow, quoted short") << "1" + QString(200, '0') << "2" + QString(200, '0') << "+0"
                                                 << "The total of \"1" + QString(39, '0') + QChar(0x2026)
@@ -187,6 +213,51 @@ private slots:
         QTest::newRow("comma alone") << "2" << "," << "+0"
                                      << "The number of sides, \",\", is not a number. "
                                         "Type how many sides each die has, such as 6 or 20.";
+        // Quoted on one line, as the box shows it.
+        QTest::newRow("line breaks inside") << "3\r\n4\t5" << "6" << "+0"
+                                            << "The number of dice, \"3  4 5\", is not a number. "
+                                               "Type how many dice to roll, such as 3.";
+        QTest::newRow("thousands separator") << "1,000" << "6" << "+0"
+                                             << "The number of dice, \"1,000\", is not a number. Write a whole number "
+                                                "without a separator, such as 1000, or a decimal with a point, such as 2.5.";
+        QTest::newRow("thousands separators") << "2" << "1,000,000" << "+0"
+                                              << "The number of sides, \"1,000,000\", is not a number. Write a whole "
+                                                 "number without a separator, such as 1000, or a decimal with a point, "
+                                                 "such as 2.5.";
+        QTest::newRow("Arabic thousands separator") << "\u06F1\u066C\u06F0\u06F0\u06F0" << "6" << "+0"
+                                                    << "The number of dice, \"\u06F1\u066C\u06F0\u06F0\u06F0\", is not "
+                                                       "a number. Write a whole number without a separator, such as "
+                                                       "1000, or a decimal with a point, such as 2.5.";
+        QTest::newRow("four digits after a comma") << "2" << "6" << "1,2345"
+                                                   << "The modifier, \"1,2345\", is not a number. "
+                                                      "Write a decimal with a point, such as 2.5.";
+        // A character that only looks like a sign or digit is named, so that
+        // the quote and the advice cannot look alike.
+        QTest::newRow("en dash") << "2" << "6" << "\u20132"
+                                 << "The modifier, \"\u20132\", is not a number. The \"\u2013\" in it is an en dash, "
+                                    "not a minus sign. Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("hyphen") << "2" << "6" << "\u20101"
+                                << "The modifier, \"\u20101\", is not a number. The \"\u2010\" in it is a hyphen, "
+                                   "not a minus sign. Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("letter O") << "1O" << "6" << "+0"
+                                  << "The number of dice, \"1O\", is not a number. The \"O\" in it is the letter O, "
+                                     "not the digit zero. Type how many dice to roll, such as 3.";
+        QTest::newRow("letter l") << "2" << "l2" << "+0"
+                                  << "The number of sides, \"l2\", is not a number. The \"l\" in it is the letter l, "
+                                     "not the digit one. Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("superscript two") << "2" << "2\u00B2" << "+0"
+                                         << "The number of sides, \"2\u00B2\", is not a number. The \"\u00B2\" in it is "
+                                            "a superscript two, not the digit two. Type how many sides each die has, "
+                                            "such as 6 or 20.";
+        QTest::newRow("middle dot") << "2\u00B75" << "6" << "+0"
+                                    << "The number of dice, \"2\u00B75\", is not a number. The \"\u00B7\" in it is a "
+                                       "middle dot, not a decimal point. Type how many dice to roll, such as 3.";
+        QTest::newRow("a word is no look-alike") << "one" << "6" << "+0"
+                                                 << "The number of dice, \"one\", is not a number. "
+                                                    "Type how many dice to roll, such as 3.";
+        QTest::newRow("other digits, quoted as typed") << "\u06F3x" << "6" << "+0"
+                                                       << "The number of dice, \"\u06F3x\", is not a number. "
+                                                          "Type how many dice to roll, such as 3.";
         QTest::newRow("dice named first") << "x" << "y" << "z"
                                           << "The number of dice, \"x\", is not a number. "
                                              "Type how many dice to roll, such as 3.";
@@ -260,6 +331,9 @@ private slots:
     {
         QCOMPARE(QString::fromStdString(EchoText("1", "4", "+0")), QStringLiteral("1d4, Modifier: +0"));
         QCOMPARE(QString::fromStdString(EchoText("abc", "", "0")), QStringLiteral("abcd, Modifier: 0"));
+        QCOMPARE(QString::fromStdString(EchoText("\u06F3", "\u06F6", "+\u06F2")),
+                 QStringLiteral(u"\u06F3d\u06F6, Modifier: +\u06F2"));
+        QCOMPARE(QString::fromStdString(EchoText("3\r\n", "6\t", "+0\u2028")), QStringLiteral("3  d6 , Modifier: +0 "));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace rulvane {
 
@@ -63,7 +64,55 @@ private:
     int key_;
 };
 
+// Watches every key event of the program, for as long as it runs.
+class RepeatMender : public QObject
+{
+    Q_OBJECT
+
+public:
+    RepeatMender()
+        : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *stroke = static_cast<QKeyEvent *>(event);
+        // Events made up by the program itself carry no time.
+        if (stroke->isAutoRepeat() || stroke->timestamp() == 0)
+            return false;
+        if (event->type() == QEvent::KeyRelease) {
+            releasedKey_ = stroke->key();
+            releasedAt_ = stroke->timestamp();
+            return false;
+        }
+        if (stroke->key() != releasedKey_ || stroke->timestamp() != releasedAt_)
+            return false;
+        QKeyEvent repeat(QEvent::KeyPress, stroke->key(), stroke->modifiers(), stroke->nativeScanCode(),
+                         stroke->nativeVirtualKey(), stroke->nativeModifiers(), stroke->text(), true,
+                         stroke->count());
+        repeat.setTimestamp(stroke->timestamp());
+        QCoreApplication::sendEvent(watched, &repeat);
+        return true;
+    }
+
+private:
+    int releasedKey_ = 0;
+    quint64 releasedAt_ = 0;
+};
+
 } // namespace
+
+void mendMissedKeyRepeats()
+{
+    static QPointer<RepeatMender> mender;
+    if (!mender)
+        mender = new RepeatMender;
+}
 
 void endKeystrokeHere(const QKeyEvent *press)
 {

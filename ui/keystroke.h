@@ -15,4 +15,11 @@ namespace rulvane {
 // stroke is over at the key's release, at another key or at a click.
 void endKeystrokeHere(const QKeyEvent *press);
 
+// Takes a held key's repeats for repeats when the window system reports
+// them as new strokes, as X11 does when the program is busy: the press that
+// follows a release of the same key at the same time is a repeat. Without
+// this, a held Space clicks a button over and over, closes the message it
+// opened and types over the text of a box. Done once, for the whole program.
+void mendMissedKeyRepeats();
+
 } // namespace rulvane
