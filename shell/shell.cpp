@@ -137,6 +137,8 @@ void Shell::openAbout()
         if (main_ && main_->windowHandle()) {
             about_->winId();
             about_->windowHandle()->setTransientParent(main_->windowHandle());
+            // On the monitor that shows Main, not the first one.
+            centerOnScreen(about_, main_->screen());
         }
     }
     about_->show();

@@ -129,11 +129,19 @@ void setSpokenName(QWidget *widget, const QString &name)
 
 namespace {
 
+// In the middle of the screen's free area, frame and all; a window too
+// tall or too wide for it starts at that area's top or left, so that its
+// title bar can always be reached.
 void moveToCentre(QWidget *window)
 {
     if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
         QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(area.center());
+        if (frame.width() > area.width())
+            frame.moveLeft(area.left());
+        if (frame.height() > area.height())
+            frame.moveTop(area.top());
         window->move(frame.topLeft());
     }
 }
@@ -198,6 +206,12 @@ private:
 };
 
 } // namespace
+
+void centerOnScreen(QWidget *window, QScreen *screen)
+{
+    window->setScreen(screen);
+    moveToCentre(window);
+}
 
 void centerOnScreen(QWidget *window)
 {

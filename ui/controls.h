@@ -11,6 +11,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QWidget;
 
 namespace rulvane {
@@ -55,7 +56,12 @@ void focusFirstControl(QWidget *panel);
 void setSpokenName(QWidget *widget, const QString &name);
 
 // Moves a top-level window so that it stands in the middle of its screen,
-// frame included, once the window manager has framed it.
+// frame included, once the window manager has framed it. One too large for
+// the screen starts at its top left, title bar in sight.
 void centerOnScreen(QWidget *window);
+
+// Moves a window that centerOnScreen placed to the middle of another
+// screen: the one that shows the window it belongs to.
+void centerOnScreen(QWidget *window, QScreen *screen);
 
 } // namespace rulvane
