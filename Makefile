@@ -14,7 +14,11 @@ export SOURCE_DATE_EPOCH
 run: build
 	./$(BUILD)/rulvane
 
+# The desktop styles the windows are tested under; Debian 12's Breeze is
+# for Qt 5 only.
+STYLE_PACKAGES := adwaita-qt6 $(if $(filter 12,$(shell . /etc/os-release && echo $$VERSION_ID)),,kde-style-breeze)
 test: build
+	@scripts/install-deps $(STYLE_PACKAGES)
 	QT_QPA_PLATFORM=offscreen ctest --preset default -j2
 
 build: deps $(BUILD)/CMakeCache.txt

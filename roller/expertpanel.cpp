@@ -18,7 +18,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QValidator>
 #include <QWheelEvent>
 
@@ -59,6 +64,11 @@ public:
         setValidator(new OneLineValidator(this));
         setGeometry(rect);
         setEditText(QString::fromLatin1(text));
+        // Where the style cannot draw a drop-down list this small (Adwaita
+        // draws a bare text field), the toolkit's own style draws it, in
+        // the window's colours.
+        if (!drawsItsArrow())
+            setStyle(fallbackStyle());
     }
 
 protected:
@@ -68,6 +78,38 @@ protected:
             QComboBox::wheelEvent(event);
         else
             event->ignore();
+    }
+
+private:
+    // Whether the style draws anything where the arrow belongs.
+    bool drawsItsArrow() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+        painter.end();
+        const QRect arrow =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this) & rect();
+        for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
+            for (int x = arrow.left(); x <= arrow.right(); ++x) {
+                if (drawn.pixel(x, y) != drawn.pixel(arrow.topLeft()))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static QStyle *fallbackStyle()
+    {
+        static QPointer<QStyle> fusion;
+        if (!fusion) {
+            fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+            fusion->setParent(QCoreApplication::instance());
+        }
+        return fusion;
     }
 };
 

@@ -13,7 +13,9 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <chrono>
 
@@ -71,6 +73,26 @@ void sizeToText(QLabel *label)
         label->move(before.right() - label->width() + 1, before.top());
 }
 
+// A sunken box, drawn as the toolkit's own styles draw one: some styles
+// (Breeze) leave a sunken box out altogether.
+class SunkenBox : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit SunkenBox(QWidget *parent)
+        : QFrame(parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Sunken);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect(), palette(), true, lineWidth(), midLineWidth());
+    }
+};
+
 } // namespace
 
 SplashWindow::SplashWindow(QWidget *parent)
@@ -78,7 +100,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     // give a splash type no keyboard focus, and some hide it themselves on a
     // click that the program never sees. A tool window has no taskbar entry.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , frame_(new QFrame(this))
+    , frame_(new SunkenBox(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(7380), twips(4245));
@@ -89,7 +111,6 @@ SplashWindow::SplashWindow(QWidget *parent)
     announceDescriptionOnFocus(this);
 
     frame_->setObjectName(QStringLiteral("Frame1"));
-    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame_->setGeometry(twipsRect(150, 60, 7080, 4050));
     frame_->installEventFilter(this);
 
@@ -151,3 +172,4 @@ bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
 
 } // namespace rulvane
 
+#include "splashwindow.moc"

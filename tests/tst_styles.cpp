@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
+// What the windows must show, under the styles that desktops use and under
+// styles that draw as some of them do where a control is small.
+
+#include "roller/mainwindow.h"
+#include "shell/splashwindow.h"
+#include "ui/controls.h"
+#include "testing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QtMath>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace rulvane;
+using testing::control;
+
+namespace {
+
+// Leaves every sunken box out, as Breeze does.
+class NoSunkenBoxes : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::Box
+            && (frame->state & State_Sunken))
+            return;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// Draws an editable list lower than 36 pixels as a bare text field, as
+// Adwaita does.
+class BareSmallLists : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (control == CC_ComboBox && option->rect.height() < 36) {
+            painter->fillRect(option->rect, option->palette.base());
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+using StyleMaker = std::function<QStyle *()>;
+
+QStyle *fusion()
+{
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+// How many colours an area of a picture holds.
+int colours(const QImage &image, const QRect &area)
+{
+    std::set<QRgb> seen;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StyleMaker)
+
+class TestStyles : public QObject
+{
+    Q_OBJECT
+
+    QString defaultStyle = QApplication::style()->name();
+
+    // The desktops' styles where they are installed, and the stand-ins.
+    static void styleRows()
+    {
+        QTest::addColumn<StyleMaker>("style");
+        QTest::newRow("Fusion") << StyleMaker(fusion);
+        QTest::newRow("Windows") << StyleMaker([] { return QStyleFactory::create(QStringLiteral("Windows")); });
+        QTest::newRow("no sunken boxes") << StyleMaker([] { return new NoSunkenBoxes(fusion()); });
+        QTest::newRow("bare small lists") << StyleMaker([] { return new BareSmallLists(fusion()); });
+        for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
+            if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
+                QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
+        }
+    }
+
+private slots:
+    void cleanup() { QApplication::setStyle(defaultStyle); }
+
+    // The splash's box stands around its content, whatever the style.
+    void theSplashKeepsItsBox_data() { styleRows(); }
+    void theSplashKeepsItsBox()
+    {
+        QFETCH(StyleMaker, style);
+        QApplication::setStyle(style());
+        SplashWindow splash;
+        const QImage drawn = splash.grab().toImage();
+        const QRect box = control<QFrame>(&splash, "Frame1")->geometry();
+        const qreal scale = drawn.devicePixelRatio();
+        const auto pixel = [&](int x, int y) { return drawn.pixel(qFloor(x * scale), qFloor(y * scale)); };
+        const QRgb background = pixel(box.left() + 4, box.top() + 4);
+        for (const QPoint &edge : {QPoint(box.center().x(), box.top()), QPoint(box.left(), box.center().y()),
+                                   QPoint(box.center().x(), box.bottom()), QPoint(box.right(), box.center().y())})
+            QVERIFY2(pixel(edge.x(), edge.y()) != background,
+                     qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
+    }
+
+    // The three boxes show the arrow of a drop-down list, whatever the style.
+    void theBoxesReadAsDropDownLists_data() { styleRows(); }
+    void theBoxesReadAsDropDownLists()
+    {
+        QFETCH(StyleMaker, style);
+        QApplication::setStyle(style());
+        const auto main = testing::openMainWindow();
+        QVERIFY(main);
+        main->ShowExpertMode();
+        for (const char *name : {"NumOfDice", "DiceSize", "Modifier"}) {
+            auto *box = control<QComboBox>(main.get(), name);
+            QCOMPARE(box->size(), QSize(97, 21));
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = true;
+            const QRect arrow =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+            const QImage drawn = box->grab().toImage();
+            const qreal scale = drawn.devicePixelRatio();
+            const QRect area = arrow & box->rect();
+            QVERIFY2(colours(drawn, QRectF(area.topLeft() * scale, area.size() * scale).toRect()) > 1, name);
+        }
+    }
+};
+
+QTEST_MAIN(TestStyles)
+#include "tst_styles.moc"
