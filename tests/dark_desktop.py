@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 the Rulvane developers
 # SPDX-License-Identifier: MIT
-"""Runs a command on a desktop that prefers dark, as GNOME with the dark
-style and KDE with Breeze Dark say it: the desktop portal's settings answer
+"""Runs a command on a GNOME desktop that prefers dark, as a program in a
+sandbox (Flatpak, Snap) meets it: the desktop portal's settings answer
 color-scheme 1 (prefer dark), and the toolkit reads them through its
-xdgdesktopportal platform theme. To be run inside a session bus of its own:
+xdgdesktopportal platform theme, which it takes by itself in a sandbox.
+Outside one, GNOME's own and GTK's themes do not read that preference
+(on Debian 13 a Qt program stays light there). To be run inside a session
+bus of its own:
 
     dbus-run-session -- dark_desktop.py COMMAND...
 """
@@ -60,7 +63,8 @@ def main():
     if not owned:
         sys.exit("dark desktop: could not own the portal's name on the session bus")
 
-    env = dict(os.environ, QT_QPA_PLATFORMTHEME="xdgdesktopportal", RULVANE_DARK_DESKTOP="1")
+    env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", QT_QPA_PLATFORMTHEME="xdgdesktopportal",
+               RULVANE_DARK_DESKTOP="1")
     command = subprocess.Popen(sys.argv[1:], env=env)
     # The portal answers while the command runs; GLib reaps it.
     ended = []
