@@ -20,9 +20,7 @@
 #include <QPushButton>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QValidator>
 #include <QWheelEvent>
@@ -100,16 +98,6 @@ private:
             }
         }
         return false;
-    }
-
-    static QStyle *fallbackStyle()
-    {
-        static QPointer<QStyle> fusion;
-        if (!fusion) {
-            fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-            fusion->setParent(QCoreApplication::instance());
-        }
-        return fusion;
     }
 };
 

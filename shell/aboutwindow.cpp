@@ -144,7 +144,8 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    addButton(client, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
+    QPushButton *systemInfo =
+        addButton(client, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
 
     // Esc rejects, OK and Enter accept; either way the window is gone.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
@@ -153,6 +154,14 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     version->setText(QString::fromStdString(VersionCaption()));
     // Readers pass over loose labels of fewer than three words.
     version->setAccessibleName(QStringLiteral("Rulvane %1").arg(version->text().toLower()));
+
+    // The face stays light on a dark desktop; where the style draws the
+    // buttons dark whatever the palette (Adwaita's dark variant), their
+    // black captions would not read: the toolkit's own style draws them.
+    for (QPushButton *button : {ok, systemInfo}) {
+        if (!captionReadsOnItsFace(button))
+            button->setStyle(fallbackStyle());
+    }
 
     ok->setFocus();
     adjustSize();

@@ -5,7 +5,9 @@
 // styles that draw as some of them do where a control is small.
 
 #include "roller/mainwindow.h"
+#include "shell/aboutwindow.h"
 #include "shell/splashwindow.h"
+#include "ui/contrast.h"
 #include "ui/controls.h"
 #include "testing.h"
 
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -66,6 +69,25 @@ public:
     }
 };
 
+// Draws every button's face dark, whatever the palette, as Adwaita's dark
+// variant does.
+class DarkButtons : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButtonBevel) {
+            painter->fillRect(option->rect, QColor(0x35, 0x35, 0x35));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 using StyleMaker = std::function<QStyle *()>;
 
 QStyle *fusion()
@@ -101,6 +123,7 @@ class TestStyles : public QObject
         QTest::newRow("Windows") << StyleMaker([] { return QStyleFactory::create(QStringLiteral("Windows")); });
         QTest::newRow("no sunken boxes") << StyleMaker([] { return new NoSunkenBoxes(fusion()); });
         QTest::newRow("bare small lists") << StyleMaker([] { return new BareSmallLists(fusion()); });
+        QTest::newRow("dark buttons") << StyleMaker([] { return new DarkButtons(fusion()); });
         for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
             if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
                 QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
@@ -149,6 +172,26 @@ private slots:
             const qreal scale = drawn.devicePixelRatio();
             const QRect area = arrow & box->rect();
             QVERIFY2(colours(drawn, QRectF(area.topLeft() * scale, area.size() * scale).toRect()) > 1, name);
+        }
+    }
+
+    // About's face stays light on any desktop; its buttons' black captions
+    // read on their faces, whatever the style.
+    void aboutsCaptionsRead_data() { styleRows(); }
+    void aboutsCaptionsRead()
+    {
+        QFETCH(StyleMaker, style);
+        QApplication::setStyle(style());
+        AboutWindow about;
+        for (const char *name : {"cmdOK", "cmdSysInfo"}) {
+            auto *button = control<QPushButton>(&about, name);
+            const QImage drawn = button->grab().toImage();
+            const qreal scale = drawn.devicePixelRatio();
+            const QColor face = drawn.pixelColor(qFloor(4 * scale), qFloor(button->height() / 2 * scale));
+            const QColor caption = button->palette().color(QPalette::ButtonText);
+            QCOMPARE(caption, QColor(Qt::black));
+            const double ratio = contrastRatio({face.red(), face.green(), face.blue()}, {0, 0, 0});
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3").arg(name).arg(ratio).arg(face.name())));
         }
     }
 };

@@ -3,12 +3,19 @@
 
 #include "ui/controls.h"
 
+#include "ui/contrast.h"
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 
 // The faces live in a static library, so nothing would pull them into the
@@ -125,6 +132,28 @@ void setSpokenName(QWidget *widget, const QString &name)
     widget->setAccessibleName(name);
     QAccessibleEvent changed(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+QStyle *fallbackStyle()
+{
+    static QPointer<QStyle> fusion;
+    if (!fusion) {
+        fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(QCoreApplication::instance());
+    }
+    return fusion;
+}
+
+bool captionReadsOnItsFace(QPushButton *button)
+{
+    QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    button->render(&drawn);
+    // Beside the caption, inside the frame.
+    const QColor face = drawn.pixelColor(4, button->height() / 2);
+    const QColor caption = button->palette().color(QPalette::ButtonText);
+    return contrastRatio({face.red(), face.green(), face.blue()}, {caption.red(), caption.green(), caption.blue()})
+           >= 4.5;
 }
 
 namespace {

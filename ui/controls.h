@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScreen;
+class QStyle;
 class QWidget;
 
 namespace rulvane {
@@ -45,6 +46,14 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, cons
                  Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton *addButton(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
 QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, const QRect &rect);
+
+// The toolkit's own style, one for the program, for a control that the
+// desktop's style cannot draw as it must look.
+QStyle *fallbackStyle();
+
+// Whether a button's caption reads on the face the style draws it with:
+// some styles draw the face in colours of their own, not the palette's.
+bool captionReadsOnItsFace(QPushButton *button);
 
 // Tab moves through the controls in this order.
 void setTabChain(const QList<QWidget *> &order);
