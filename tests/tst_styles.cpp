@@ -32,68 +32,58 @@ using testing::control;
 
 namespace {
 
-// Leaves every sunken box out, as Breeze does.
-class NoSunkenBoxes : public QProxyStyle
+QStyle *fusion()
+{
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+// Fusion with one way of drawing that some desktop styles have.
+class StandIn : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    using QProxyStyle::QProxyStyle;
+    enum class Quirk {
+        NoSunkenBoxes, // leaves every sunken box out, as Breeze does
+        BareSmallLists, // an editable list lower than 36 pixels is a bare text field, as in Adwaita
+        DarkButtons, // every button's face dark whatever the palette, as in Adwaita's dark variant
+    };
+
+    explicit StandIn(Quirk quirk)
+        : QProxyStyle(fusion())
+        , quirk_(quirk)
+    {
+    }
+
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (element == CE_ShapedFrame && frame && frame->frameShape == QFrame::Box
-            && (frame->state & State_Sunken))
+        if (quirk_ == Quirk::NoSunkenBoxes && element == CE_ShapedFrame && frame
+            && frame->frameShape == QFrame::Box && (frame->state & State_Sunken))
             return;
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
-// Draws an editable list lower than 36 pixels as a bare text field, as
-// Adwaita does.
-class BareSmallLists : public QProxyStyle
-{
-    Q_OBJECT
-
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
-                            const QWidget *widget) const override
-    {
-        if (control == CC_ComboBox && option->rect.height() < 36) {
-            painter->fillRect(option->rect, option->palette.base());
-            return;
-        }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-    }
-};
-
-// Draws every button's face dark, whatever the palette, as Adwaita's dark
-// variant does.
-class DarkButtons : public QProxyStyle
-{
-    Q_OBJECT
-
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override
-    {
-        if (element == CE_PushButtonBevel) {
+        if (quirk_ == Quirk::DarkButtons && element == CE_PushButtonBevel) {
             painter->fillRect(option->rect, QColor(0x35, 0x35, 0x35));
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (quirk_ == Quirk::BareSmallLists && control == CC_ComboBox && option->rect.height() < 36) {
+            painter->fillRect(option->rect, option->palette.base());
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    Quirk quirk_;
 };
 
 using StyleMaker = std::function<QStyle *()>;
-
-QStyle *fusion()
-{
-    return QStyleFactory::create(QStringLiteral("Fusion"));
-}
 
 // How many colours an area of a picture holds.
 int colours(const QImage &image, const QRect &area)
@@ -121,9 +111,9 @@ class TestStyles : public QObject
         QTest::addColumn<StyleMaker>("style");
         QTest::newRow("Fusion") << StyleMaker(fusion);
         QTest::newRow("Windows") << StyleMaker([] { return QStyleFactory::create(QStringLiteral("Windows")); });
-        QTest::newRow("no sunken boxes") << StyleMaker([] { return new NoSunkenBoxes(fusion()); });
-        QTest::newRow("bare small lists") << StyleMaker([] { return new BareSmallLists(fusion()); });
-        QTest::newRow("dark buttons") << StyleMaker([] { return new DarkButtons(fusion()); });
+        QTest::newRow("no sunken boxes") << StyleMaker([] { return new StandIn(StandIn::Quirk::NoSunkenBoxes); });
+        QTest::newRow("bare small lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::BareSmallLists); });
+        QTest::newRow("dark buttons") << StyleMaker([] { return new StandIn(StandIn::Quirk::DarkButtons); });
         for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
             if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
                 QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
