@@ -265,7 +265,7 @@ bool hasDecimalComma(std::string_view number)
 
 // Why a text that is not a number is none, where the reason may not be
 // seen in the quote itself; otherwise what the box takes.
-std::string notANumberAdvice(const BoxWords &box, std::string_view text)
+std::string notANumberAdvice(BoxWords box, std::string_view text)
 {
     // Where the desktop writes decimals with a comma, users type one;
     // the program reads numbers one way everywhere.

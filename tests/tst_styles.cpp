@@ -86,7 +86,7 @@ private:
 using StyleMaker = std::function<QStyle *()>;
 
 // How many colours an area of a picture holds.
-int colours(const QImage &image, const QRect &area)
+int colours(const QImage &image, QRect area)
 {
     std::set<QRgb> seen;
     for (int y = area.top(); y <= area.bottom(); ++y)
