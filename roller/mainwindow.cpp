@@ -6,6 +6,7 @@
 #include "roller/expertpanel.h"
 #include "roller/rangeroll.h"
 #include "roller/simplepanel.h"
+#include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/keystroke.h"
@@ -114,6 +115,7 @@ void MainWindow::ShowExpertMode()
 {
     simple_->hide();
     expert_->show();
+    announcePanelShown(expert_);
     focusFirstControl(expert_);
 }
 
@@ -121,6 +123,7 @@ void MainWindow::ShowSimpleMode()
 {
     expert_->hide();
     simple_->show();
+    announcePanelShown(simple_);
     focusFirstControl(simple_);
 }
 

@@ -84,4 +84,15 @@ void announceDescriptionOnFocus([[maybe_unused]] QWidget *window)
 #endif
 }
 
+void announcePanelShown([[maybe_unused]] QWidget *panel)
+{
+#if RULVANE_TOOLKIT_ANNOUNCES
+    // The name readers know it by: a group box's is its title.
+    if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel)) {
+        QAccessibleAnnouncementEvent announcement(panel, face->text(QAccessible::Name));
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+}
+
 } // namespace rulvane

@@ -28,4 +28,10 @@ public:
 // description themselves, and this does nothing.
 void announceDescriptionOnFocus(QWidget *window);
 
+// Has readers speak the name of a panel that has just taken the place of
+// another: Orca 48 does not name the panel the focus moves into. Where the
+// toolkit has no announcements, readers name it themselves, and this does
+// nothing.
+void announcePanelShown(QWidget *panel);
+
 } // namespace rulvane

@@ -264,6 +264,8 @@ def run_heard(d, program):
     d.hear(r"Switch To Expert Mode {button}\.", 10, "Switch To Expert Mode")
     d.key("space")
     d.hear(r"How Many Dice\? {box}\.", 10, "the dice box")
+    # The panel that took the place of the other is named.
+    check(any("Expert Dice Rolling" in line for line in d.last), "the expert panel was not named: %s" % d.last)
     for text, next_said in (("3", r"How Many Sides\? {box}\."),
                             ("6", r"Modifier: \(\+/- X\) {box}\."), ("+2", r"Roll {button}\.")):
         d.key("ctrl+a")
