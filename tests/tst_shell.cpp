@@ -92,7 +92,9 @@ private slots:
     {
         dismiss();
         shell->openAbout();
-        QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
+        // The shortcut goes to the active window, which About becomes only
+        // some time after it shows on some platforms (Windows under Wine).
+        QVERIFY(QTest::qWaitForWindowActive(shell->about()));
         QTest::keyClick(shell->about(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(ended->count(), 1);
     }

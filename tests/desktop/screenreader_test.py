@@ -117,10 +117,15 @@ def read_the_program(build):
 
         # The expert boxes take text, Roll rolls with it.
         press(named(main, pyatspi.ROLE_PUSH_BUTTON, "Switch To Expert Mode"))
-        # The boxes are reported shown one by one: wait for all three.
+        # The boxes are reported shown one by one: wait for all three. The
+        # panel comes back as new objects, and the old ones may go while
+        # they are read: then read again.
         def showing_boxes():
-            boxes = [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX
-                     and n.getState().contains(pyatspi.STATE_SHOWING)]
+            try:
+                boxes = [n for n in descendants(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                         and n.getState().contains(pyatspi.STATE_SHOWING)]
+            except GLib.GError:
+                return None
             return boxes if len(boxes) == 3 else None
         boxes = wait_for(showing_boxes, 3, "the three expert boxes to show")
         for box, text in zip(boxes, ("3", "6", "+2")):
