@@ -180,13 +180,18 @@ private slots:
         QCOMPARE(spokenName(expertAnnouncer), QStringLiteral("Results cleared"));
 
         // Readers are told of each, the same total twice too; and not again
-        // when its panel comes back.
+        // when its panel comes back: then only the panel is named, where the
+        // toolkit has announcements (Orca 48 names it no other way).
         if (QAccessible::isActive()) {
             QCOMPARE(heard.said, simple);
             QCOMPARE(heardExpert.said, QStringList({"Result: 4 from 1d4, Modifier: +0", "Results cleared"}));
             heard.said.clear();
             main()->ShowSimpleMode();
+#if RULVANE_TOOLKIT_ANNOUNCES
+            QCOMPARE(heard.said, QStringList({"Simple Dice Rolling"}));
+#else
             QCOMPARE(heard.said, QStringList());
+#endif
         }
     }
 
