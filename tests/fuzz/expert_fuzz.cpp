@@ -11,6 +11,7 @@
 #include "roller/expertroll.h"
 #include "roller/rangeroll.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -34,11 +35,11 @@ void check(bool condition, const char *what)
 }
 
 // The number forms, said once more as a regular expression, and read by
-// the C library.
+// the C library: for texts in ASCII, with its white space around.
 NumberReading slowReading(const std::string &text)
 {
-    static const std::regex blank("[ \t]*");
-    static const std::regex number("[ \t]*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)[ \t]*");
+    static const std::regex blank("[ \t\n\v\f\r]*");
+    static const std::regex number("[ \t\n\v\f\r]*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)[ \t\n\v\f\r]*");
     if (std::regex_match(text, blank))
         return {Status::Empty, 0};
     if (!std::regex_match(text, number))
@@ -82,6 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     NumberReading readings[3];
     for (int i = 0; i < 3; ++i) {
         readings[i] = ReadNumber(texts[i]);
+        // Other characters (Unicode's spaces, other scripts' digits, signs
+        // of other forms) are read by tables that the unit tests check
+        // row by row; here they need only be read without a fault.
+        const auto outsideAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        if (std::any_of(texts[i].begin(), texts[i].end(), outsideAscii))
+            continue;
         const NumberReading slow = slowReading(texts[i]);
         check(readings[i].status == slow.status, "reading status");
         if (slow.status == Status::Ok) {
