@@ -14,12 +14,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QValidator>
@@ -62,23 +62,8 @@ public:
         setValidator(new OneLineValidator(this));
         setGeometry(rect);
         setEditText(QString::fromLatin1(text));
-        // Where the style cannot draw a drop-down list this small (Adwaita
-        // draws a bare text field), the toolkit's own style draws it, in
-        // the window's colours.
-        if (!drawsItsArrow())
-            setStyle(fallbackStyle());
     }
 
-protected:
-    void wheelEvent(QWheelEvent *event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore();
-    }
-
-private:
     // Whether the style draws anything where the arrow belongs.
     bool drawsItsArrow() const
     {
@@ -98,6 +83,15 @@ private:
             }
         }
         return false;
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
     }
 };
 
@@ -133,7 +127,8 @@ ExpertPanel::ExpertPanel(QWidget *parent)
     instruction->setFont(instructionFont());
     QLabel *diceLabel =
         addLabel(this, "HowManyDice", QStringLiteral("How Many Dice?"), twipsRect(360, 720, 1815, 375), Qt::AlignRight);
-    numOfDice_ = new NumberBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
+    auto *numOfDice = new NumberBox(this, "NumOfDice", "1", twipsRect(2280, 720, 1455, 315));
+    numOfDice_ = numOfDice;
     QLabel *sidesLabel = addLabel(this, "DiceSizeTXT", QStringLiteral("How Many Sides?"),
                                   twipsRect(360, 1440, 1815, 495), Qt::AlignRight);
     diceSize_ = new NumberBox(this, "DiceSize", "4", twipsRect(2280, 1440, 1455, 315));
@@ -141,6 +136,13 @@ ExpertPanel::ExpertPanel(QWidget *parent)
                                      twipsRect(1440, 2160, 735, 375), Qt::AlignRight);
     modifierLabel->setWordWrap(true);
     modifier_ = new NumberBox(this, "Modifier", "+0", twipsRect(2280, 2160, 1455, 315));
+    // Where the style cannot draw a drop-down list this small (Adwaita draws
+    // a bare text field), the toolkit's own style draws the three, in the
+    // window's colours. They are of one size: one look tells for all.
+    if (!numOfDice->drawsItsArrow()) {
+        for (QComboBox *box : {numOfDice_, diceSize_, modifier_})
+            box->setStyle(fallbackStyle());
+    }
 
     // Each box is named by its label, for screen readers. A box holds only
     // so much: what is typed or pasted past that is not taken, and the user
