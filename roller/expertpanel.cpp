@@ -5,6 +5,7 @@
 
 #include "roller/expertroll.h"
 #include "roller/fittinglabel.h"
+#include "roller/numberbox.h"
 #include "roller/panelfonts.h"
 #include "roller/rangeroll.h"
 #include "ui/announcer.h"
@@ -14,86 +15,15 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QValidator>
-#include <QWheelEvent>
 
 namespace rulvane {
 
 namespace {
-
-// What is typed or pasted stays on one line: a tab or a line break, as a
-// number copied from a spreadsheet cell ends with, becomes a space, so the
-// box, the echo and a message show the same text.
-class OneLineValidator : public QValidator
-{
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = QString::fromStdString(OneLine(input.toStdString()));
-        return Acceptable;
-    }
-};
-
-// An editable list that keeps exactly what the user typed: no inline
-// completion that would turn "2" into "20", Enter adds no entry, and the
-// wheel changes only the box the user is working in, not one the pointer
-// passes over.
-class NumberBox : public QComboBox
-{
-    Q_OBJECT
-public:
-    NumberBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
-        : QComboBox(parent)
-    {
-        setObjectName(QString::fromLatin1(name));
-        setEditable(true);
-        setCompleter(nullptr);
-        setInsertPolicy(QComboBox::NoInsert);
-        setValidator(new OneLineValidator(this));
-        setGeometry(rect);
-        setEditText(QString::fromLatin1(text));
-    }
-
-    // Whether the style draws anything where the arrow belongs.
-    bool drawsItsArrow() const
-    {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-        painter.end();
-        const QRect arrow =
-            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this) & rect();
-        for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
-            for (int x = arrow.left(); x <= arrow.right(); ++x) {
-                if (drawn.pixel(x, y) != drawn.pixel(arrow.topLeft()))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-protected:
-    void wheelEvent(QWheelEvent *event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore();
-    }
-};
 
 // The result's frame and label as designed, and the wider strip above them
 // that a result takes when it cannot be read whole in its own box even in
@@ -249,6 +179,7 @@ void ExpertPanel::roll()
     connect(warn("RollError", QString::fromStdString(outcome.error)), &QDialog::finished, box, [box] {
         box->setFocus(Qt::OtherFocusReason);
         box->lineEdit()->selectAll();
+        announceTextSelected(box);
     });
 }
 
@@ -277,5 +208,3 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
 }
 
 } // namespace rulvane
-
-#include "expertpanel.moc"

@@ -72,6 +72,10 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));
     QAction *about = helpMenu->addAction(QStringLiteral("About"), this, &MainWindow::aboutRequested);
     about->setObjectName(QStringLiteral("HelpMenuAbout"));
+    // Readers name an open menu by its own name, not its title.
+    for (QMenu *menu : {mainMenu, helpMenu})
+        menu->setAccessibleName(menu->title());
+    stepThroughMenusQuietly(menuBar);
 
     // F10 opens the menu bar, as everywhere else on the desktop.
     auto *openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);

@@ -9,12 +9,14 @@
 #include "ui/toolkit.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +29,18 @@ static QString spokenName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
+}
+
+// What a reader calls a control: its name, or else the label that names it.
+static QString heardName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (!face)
+        return QString();
+    if (!face->text(QAccessible::Name).isEmpty())
+        return face->text(QAccessible::Name);
+    const auto labels = face->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
 }
 
 // What a panel's announcer said: each announcement from its panel, or
@@ -66,8 +80,12 @@ static QList<QObject *> nameChanges;
 static QList<std::pair<QObject *, QString>> announced;
 // Each object said to be gone or new, in order.
 static QList<std::pair<QObject *, QAccessible::Event>> comings;
+// Each object said to take the focus.
+static QList<QObject *> focused;
 static void recordUpdate(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus)
+        focused.append(event->object());
     if (event->type() == QAccessible::NameChanged)
         nameChanges.append(event->object());
     if (event->type() == QAccessible::ObjectDestroyed || event->type() == QAccessible::ObjectCreated)
@@ -135,7 +153,7 @@ private slots:
                 const bool control = qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w);
                 const bool result = w->objectName().endsWith(QStringLiteral("Result")) || w->objectName() == "CalcBox";
                 if (control || result)
-                    QVERIFY2(!spokenName(w).isEmpty(), qPrintable(w->objectName()));
+                    QVERIFY2(!heardName(w).isEmpty(), qPrintable(w->objectName()));
             }
         }
     }
@@ -205,6 +223,27 @@ private slots:
         QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
         QCOMPARE(heard.said, QStringList());
         QCOMPARE(spokenName(control<QWidget>(control<QWidget>(main(), "ExpertFrame"), "Announcer")), QString());
+    }
+
+    // Once the message is closed, readers hear that the named box's text is
+    // selected, where the toolkit has announcements; elsewhere they say it.
+    void theFixIsHeardAsSelected()
+    {
+        main()->ShowExpertMode();
+        auto *sides = control<QComboBox>(main(), "DiceSize");
+        sides->lineEdit()->setText(QStringLiteral("x"));
+        QTest::mouseClick(control<QPushButton>(main(), "Roll"), Qt::LeftButton);
+        QPointer<QMessageBox> message = main()->findChild<QMessageBox *>(QStringLiteral("RollError"));
+        QVERIFY(message);
+        announced.clear();
+        message->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(message.isNull());
+        QCOMPARE(sides->lineEdit()->selectedText(), QStringLiteral("x"));
+#if RULVANE_TOOLKIT_ANNOUNCES
+        QCOMPARE(announced, (QList<std::pair<QObject *, QString>>{{sides, QStringLiteral("Text selected")}}));
+#else
+        QVERIFY(announced.isEmpty());
+#endif
     }
 
     // Nothing takes a frame's title for its name, as the toolkit would give
@@ -291,27 +330,82 @@ private slots:
         QCOMPARE(spokenName(control<QWidget>(main(), "oned4")), QStringLiteral("Roll 1 die of 4 sides"));
     }
 
-    // On Linux a list's name is its text; readers find its label through
-    // the labelled-by relation.
-    void boxesAreLabelledByTheirLabels_data()
+    // A box is heard by its label and has one value, its text. Readers on
+    // Linux take the name from the labelled-by relation, so the box names
+    // itself only on Windows: named both ways, it is heard twice there.
+    void boxesAreHeardByTheirLabelsWithOneValue_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("label");
-        QTest::newRow("dice") << "NumOfDice" << "How Many Dice?";
-        QTest::newRow("sides") << "DiceSize" << "How Many Sides?";
-        QTest::newRow("modifier") << "Modifier" << "Modifier: (+/- X)";
+        QTest::addColumn<QString>("windowsName");
+        QTest::newRow("dice") << "NumOfDice" << "How Many Dice?" << "How many dice";
+        QTest::newRow("sides") << "DiceSize" << "How Many Sides?" << "How many sides";
+        QTest::newRow("modifier") << "Modifier" << "Modifier: (+/- X)" << "Modifier, plus or minus";
     }
 
-    void boxesAreLabelledByTheirLabels()
+    void boxesAreHeardByTheirLabelsWithOneValue()
     {
         QFETCH(QString, box);
         QFETCH(QString, label);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(main()->findChild<QComboBox *>(box));
+        QFETCH(QString, windowsName);
+        main()->ShowExpertMode();
+        auto *list = control<QComboBox>(main(), qPrintable(box));
+        // "x" is no entry of any list, where the list's current entry is.
+        list->lineEdit()->setText(QStringLiteral("x"));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
         QVERIFY(face);
         QStringList labels;
         for (const auto &relation : face->relations(QAccessible::Label))
             labels << relation.first->text(QAccessible::Name);
         QVERIFY2(labels.contains(label), qPrintable(labels.join(", ")));
+#ifdef Q_OS_WIN
+        QCOMPARE(face->text(QAccessible::Name), windowsName);
+#else
+        QCOMPARE(face->text(QAccessible::Name), QString());
+#endif
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("x"));
+#if RULVANE_TOOLKIT_HAS_OBJECT_ATTRIBUTES
+        // Where readers are given it, the value they speak for a list.
+        QVERIFY(face->attributesInterface());
+        using Attributes = QHash<QString, QString>;
+        const auto custom = face->attributesInterface()->attributeValue(QAccessible::Attribute::Custom);
+        QCOMPARE(custom.value<Attributes>().value(QStringLiteral("valuetext")), QStringLiteral("x"));
+#endif
+        // Its entry and its list, for readers that look inside.
+        QCOMPARE(face->childCount(), 2);
+        QCOMPARE(face->child(1)->object(), list->lineEdit());
+        QCOMPARE(face->indexOfChild(face->child(0)), 0);
+        QVERIFY(face->state().editable);
+        QVERIFY(!face->state().expanded);
+        face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(list->view()->isVisible());
+        QVERIFY(face->state().expanded);
+        list->hidePopup();
+    }
+
+    // Moving from one open menu to the next leaves the focus where it was:
+    // readers are told of no control behind the open menus.
+    void theMenusOpenWithoutTheFocusMovingBehindThem()
+    {
+        main()->ShowExpertMode();
+        auto *sides = control<QComboBox>(main(), "DiceSize");
+        sides->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowActive(main()));
+        QTest::keyClick(main(), Qt::Key_F10);
+        QCOMPARE(QApplication::activePopupWidget(), control<QWidget>(main(), "MainMenu"));
+        focused.clear();
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::activePopupWidget(), control<QWidget>(main(), "HelpMenu"));
+        // Offscreen, an open menu is the active window, and the toolkit
+        // hands nothing back: the screen-reader leg runs this on X11.
+        for (QObject *object : std::as_const(focused))
+            QVERIFY2(object->inherits("QMenu") || object->inherits("QMenuBar"), qPrintable(object->objectName()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::activePopupWidget(), control<QWidget>(main(), "MainMenu"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), sides);
     }
 
     void resultsSayTheirValueAndWhatTheyWereOf()

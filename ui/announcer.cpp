@@ -95,4 +95,12 @@ void announcePanelShown([[maybe_unused]] QWidget *panel)
 #endif
 }
 
+void announceTextSelected([[maybe_unused]] QWidget *box)
+{
+#if RULVANE_TOOLKIT_ANNOUNCES
+    QAccessibleAnnouncementEvent announcement(box, QStringLiteral("Text selected"));
+    QAccessible::updateAccessibility(&announcement);
+#endif
+}
+
 } // namespace rulvane

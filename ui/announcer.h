@@ -34,4 +34,11 @@ void announceDescriptionOnFocus(QWidget *window);
 // nothing.
 void announcePanelShown(QWidget *panel);
 
+// Has readers hear that the text of a box that has just taken the focus is
+// selected, so that what is typed takes its place: Orca 48 reads the text
+// of a list that takes the focus, not that it is selected. Where the
+// toolkit has no announcements, readers say so themselves, and this does
+// nothing.
+void announceTextSelected(QWidget *box);
+
 } // namespace rulvane

@@ -40,12 +40,22 @@ bool windowSystemDrawsTitleBars()
     return true;
 }
 
+bool readersNameByLabels()
+{
+    return false;
+}
+
 // What can stop a windowed program here is its platform plug-in, missing
 // or damaged; the toolkit has said so in a message box of its own by then,
 // with the right advice here: install the program again.
 void tellNoDisplay() {}
 
 #else // X11 and Wayland
+
+bool readersNameByLabels()
+{
+    return true;
+}
 
 void tellNoDisplay()
 {

@@ -31,6 +31,11 @@ void giveKeyboardFocus(QWidget *window);
 // window, fixed size or not.
 bool windowSystemDrawsTitleBars();
 
+// Whether screen readers name a control by the label that names it (the
+// labelled-by relation of Linux's AT-SPI) rather than by its own name, as
+// on Windows. Naming it both ways there has it heard twice.
+bool readersNameByLabels();
+
 // Keeps the toolkit's own warnings about a desktop's harmless slips off
 // standard error: under mutter, Qt 6.8 warns at every window that closes
 // of a text-input leave for no surface, which mutter sends. The program's

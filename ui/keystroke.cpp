@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace rulvane {
@@ -105,7 +107,51 @@ private:
     quint64 releasedAt_ = 0;
 };
 
+class MenuStepper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuStepper(QMenuBar *bar)
+        : QObject(bar)
+        , bar_(bar)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        // Right on an entry with a menu of its own opens that one.
+        if (key == Qt::Key_Right && menu->activeAction() && menu->activeAction()->menu())
+            return false;
+        const QList<QAction *> menus = bar_->actions();
+        const qsizetype at = menus.indexOf(menu->menuAction());
+        if (at < 0)
+            return false;
+        QMenu *next = menus.at((at + (key == Qt::Key_Right ? 1 : menus.size() - 1)) % menus.size())->menu();
+        menu->hide();
+        bar_->setActiveAction(next->menuAction());
+        return true;
+    }
+
+private:
+    QMenuBar *bar_;
+};
+
 } // namespace
+
+void stepThroughMenusQuietly(QMenuBar *bar)
+{
+    auto *stepper = new MenuStepper(bar);
+    for (QAction *action : bar->actions()) {
+        if (QMenu *menu = action->menu())
+            menu->installEventFilter(stepper);
+    }
+}
 
 void mendMissedKeyRepeats()
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 class QKeyEvent;
+class QMenuBar;
 
 namespace rulvane {
 
@@ -21,5 +22,12 @@ void endKeystrokeHere(const QKeyEvent *press);
 // this, a held Space clicks a button over and over, closes the message it
 // opened and types over the text of a box. Done once, for the whole program.
 void mendMissedKeyRepeats();
+
+// Left and Right in an open menu of the bar close it and open the next one,
+// as F10 opens the first: by its name, its entries a Down away. Moving from
+// one open menu to the next itself, the toolkit hands the focus back to the
+// control behind the menus for a moment, and screen readers then speak
+// that control over the open menu.
+void stepThroughMenusQuietly(QMenuBar *bar);
 
 } // namespace rulvane

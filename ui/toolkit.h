@@ -15,3 +15,7 @@
 // An X11 window names its launcher (_KDE_NET_WM_DESKTOP_FILE) for task
 // managers; before, only Wayland windows did (their app id).
 #define RULVANE_TOOLKIT_NAMES_LAUNCHER_ON_X11 (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+// Screen readers are given an object's own attributes
+// (QAccessibleAttributesInterface), such as the value a list shows.
+#define RULVANE_TOOLKIT_HAS_OBJECT_ATTRIBUTES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))

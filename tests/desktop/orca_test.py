@@ -67,10 +67,10 @@ class Words:
         core = re.search(r"libQt6Core\.so\.6 => (\S+)", libraries).group(1)
         self.qt = tuple(int(v) for v in re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(core)).groups())
         # Orca 48 says "button" where Orca 43 said "push button", and reads
-        # an editable combo box's text before its role and the item of its
-        # list after it.
+        # a box's text after its role; Orca 43 reads it on a line of its own.
+        # A box has one value: its text, said once.
         self.button = "button" if self.orca >= 48 else "push button"
-        self.box = r"(?P<text>[^ ]*) editable combo box [^ ]*" if self.orca >= 48 else "editable combo box"
+        self.box = r"editable combo box (?P<text>[^ ]*)" if self.orca >= 48 else "editable combo box"
         # The main window the focus comes back to: Orca 43 says it as a
         # frame; Orca 48 says its title only at times, and always the
         # control that has the focus again, the one About was opened from.
@@ -291,10 +291,12 @@ def run_heard(d, program):
           "the message was not read: %s" % d.last)
     d.key("Return")
     back = d.hear(r"How Many Sides\? {box}\.", 10, "the focus back on the sides box")
-    # Orca 43 says that the text is selected. Orca 48 only reads it: what
-    # is typed must take its place.
+    # The text is selected, and heard so: Orca 43 says it, Orca 48 hears it
+    # from the program. What is typed takes its place.
     if SAY.orca >= 48:
         check(back.group("text") == "x", "the sides box was not read with its text: %s" % d.last)
+        if "Text selected" not in d.last:
+            d.hear(r"Text selected", 10, "that the box's text is selected")
         d.type("6")
         d.key("Tab")
         d.hear(r"Modifier: \(\+/- X\) {box}\.", 10, "the modifier box")
@@ -311,6 +313,17 @@ def run_heard(d, program):
     d.hear(r"Clear Results {button}\.", 10, "Clear Results")
     d.key("space")
     d.hear(r"{news}Results cleared{stop}", 10, "Clear Results said")
+
+    # The menus are heard by their names as they open, and no control
+    # behind them while they are open.
+    d.key("F10")
+    d.hear(r"Menu\.", 10, "the first menu")
+    d.key("Right")
+    d.hear(r"Help\.", 10, "the Help menu")
+    check(not any("combo box" in line or SAY.button in line for line in d.last),
+          "a control behind the open menu was heard: %s" % d.last)
+    d.key("Escape", "Escape")
+    d.hear(r"Clear Results {button}\.", 10, "the focus back on Clear Results after the menus")
 
     # About, with its version.
     d.key("F10", "Right", "Down")

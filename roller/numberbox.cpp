@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 the Rulvane developers
+// SPDX-License-Identifier: MIT
+
+#include "roller/numberbox.h"
+
+#include "roller/expertroll.h"
+#include "ui/desktop.h"
+#include "ui/toolkit.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QValidator>
+#include <QWheelEvent>
+
+namespace rulvane {
+
+namespace {
+
+// A tab or a line break, as a number copied from a spreadsheet cell ends
+// with, becomes a space, so the box, the echo and a message show the same
+// text.
+class OneLineValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = QString::fromStdString(OneLine(input.toStdString()));
+        return Acceptable;
+    }
+};
+
+// The toolkit names an editable list by its text on Linux, and Orca 48 then
+// reads the text as the name and the list's current entry as the value:
+// "x editable combo box 6" for a box holding "x". Here the box's value is
+// its text, and its name is its label's where readers take it from there.
+class AccessibleNumberBox : public QAccessibleWidget
+#if RULVANE_TOOLKIT_HAS_OBJECT_ATTRIBUTES
+    , public QAccessibleAttributesInterface
+#endif
+{
+public:
+    explicit AccessibleNumberBox(NumberBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    int childCount() const override { return 2; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child->object() == box()->view())
+            return 0;
+        if (child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->lineEdit()->text();
+        if (t == QAccessible::Name && readersNameByLabels())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+#if RULVANE_TOOLKIT_HAS_OBJECT_ATTRIBUTES
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+#if RULVANE_TOOLKIT_HAS_OBJECT_ATTRIBUTES
+    // Orca takes a list's value from "valuetext" before any entry.
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+    }
+#endif
+
+private:
+    NumberBox *box() const { return static_cast<NumberBox *>(widget()); }
+};
+
+QAccessibleInterface *accessibleNumberBox(const QString &, QObject *object)
+{
+    auto *box = qobject_cast<NumberBox *>(object);
+    return box ? new AccessibleNumberBox(box) : nullptr;
+}
+
+} // namespace
+
+NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
+    : QComboBox(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleNumberBox);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QString::fromLatin1(name));
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setValidator(new OneLineValidator(this));
+    setGeometry(rect);
+    setEditText(QString::fromLatin1(text));
+}
+
+bool NumberBox::drawsItsArrow() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    painter.end();
+    const QRect arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this) & rect();
+    for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
+        for (int x = arrow.left(); x <= arrow.right(); ++x) {
+            if (drawn.pixel(x, y) != drawn.pixel(arrow.topLeft()))
+                return true;
+        }
+    }
+    return false;
+}
+
+void NumberBox::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace rulvane
+
+#include "numberbox.moc"
