@@ -13,28 +13,40 @@ set(RULVANE_RELEASE_DATE 2026-12-16)
 set(RULVANE_RELEASE_DATE_RFC2822 "Wed, 16 Dec 2026 00:00:00 +0000")
 # AppStream 1.0 names the developer in <developer>, with an id, and calls
 # <developer_name> deprecated; 0.16 (Debian 12) knows only <developer_name>.
-# The entry is written in the form that the AppStream it is built with reads.
-find_program(APPSTREAMCLI appstreamcli)
-set(appstream_version 1.0)
-if(APPSTREAMCLI)
-    execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version OUTPUT_STRIP_TRAILING_WHITESPACE)
-    string(REGEX MATCH "[0-9]+(\\.[0-9]+)*" appstream_version "${appstream_version}")
+# The entry is written in the form of the AppStream of the release it is
+# built for: by default the release of the machine that builds it.
+file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")
+set(appstream_default 1.0)
+if("ID=debian" IN_LIST os_release AND "VERSION_ID=\"12\"" IN_LIST os_release)
+    set(appstream_default 0.16)
 endif()
-if(appstream_version VERSION_LESS 1.0)
+set(RULVANE_APPSTREAM_VERSION ${appstream_default} CACHE STRING
+    "The AppStream version of the release the package is for (0.16 for Debian 12)")
+if(RULVANE_APPSTREAM_VERSION VERSION_LESS 1.0)
     set(RULVANE_DEVELOPER_ELEMENT "<developer_name>${RULVANE_DEVELOPER}</developer_name>")
 else()
     set(RULVANE_DEVELOPER_ELEMENT "<developer id=\"org.rulvane\">\n    <name>${RULVANE_DEVELOPER}</name>\n  </developer>")
 endif()
+# The release's description is the changelog's entry for it: each of its
+# items a paragraph.
+file(READ data/changelog.in changelog_text)
+string(REGEX REPLACE "^[^\n]*\n\n" "" changelog_text "${changelog_text}")
+string(REGEX REPLACE "\n\n -- .*" "" changelog_text "${changelog_text}")
+string(REGEX REPLACE "\n    " " " changelog_text "${changelog_text}")
+string(REGEX REPLACE "(^|\n)  \\* " "\\1" changelog_text "${changelog_text}")
+string(REGEX REPLACE "\n" "</p>\n        <p>" changelog_text "${changelog_text}")
+set(RULVANE_RELEASE_DESCRIPTION "<p>${changelog_text}</p>")
 configure_file(data/${RULVANE_ID}.metainfo.xml.in ${RULVANE_ID}.metainfo.xml @ONLY)
 set(RULVANE_CHANGELOG_SIGNATURE "${RULVANE_MAINTAINER}")
 if(NOT RULVANE_MAINTAINER)
     set(RULVANE_CHANGELOG_SIGNATURE "the Rulvane developers")
 endif()
 configure_file(data/changelog.in changelog @ONLY)
+configure_file(data/rulvane.6.in rulvane.6 @ONLY)
 
 # The changelog and the manual page go in compressed, without a time stamp,
 # so that two builds of one source give the same package.
-foreach(source ${PROJECT_BINARY_DIR}/changelog ${PROJECT_SOURCE_DIR}/data/rulvane.6)
+foreach(source ${PROJECT_BINARY_DIR}/changelog ${PROJECT_BINARY_DIR}/rulvane.6)
     get_filename_component(name ${source} NAME)
     add_custom_command(OUTPUT ${name}.gz
                        COMMAND gzip -9nc ${source} > ${name}.gz

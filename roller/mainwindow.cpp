@@ -7,6 +7,7 @@
 #include "roller/rangeroll.h"
 #include "roller/simplepanel.h"
 #include "ui/announcer.h"
+#include "ui/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/keystroke.h"
@@ -31,7 +32,7 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
                                             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Rulvane v1.0"));
+    setWindowTitle(QString::fromStdString(MainWindowTitle()));
     setWindowIcon(AppIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());

@@ -3,7 +3,7 @@
 
 #include "shell/aboutwindow.h"
 
-#include "shell/appinfo.h"
+#include "ui/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/titlebar.h"

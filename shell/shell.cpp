@@ -5,8 +5,8 @@
 
 #include "roller/mainwindow.h"
 #include "shell/aboutwindow.h"
-#include "shell/appinfo.h"
 #include "shell/splashwindow.h"
+#include "ui/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"

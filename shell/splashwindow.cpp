@@ -3,7 +3,7 @@
 
 #include "shell/splashwindow.h"
 
-#include "shell/appinfo.h"
+#include "ui/appinfo.h"
 #include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"

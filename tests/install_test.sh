@@ -5,9 +5,12 @@
 # program, its launcher and AppStream entry (valid, and naming the icon and
 # the program that were installed), its icons, copyright, changelog and
 # manual page (rendered without warnings); then starts the installed program
-# headless and sees it keep running.
+# headless and sees it keep running. The version and release date are the
+# project's.
 set -eu
 build=$1
+version=$2
+released=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 id=org.rulvane.rulvane
@@ -27,9 +30,11 @@ for size in 32 64 128 256; do
 done
 doc=$prefix/share/doc/rulvane
 grep -q "^License: MIT" "$doc/copyright" || fail "no machine-readable copyright"
-zcat "$doc/changelog.gz" | head -n 1 | grep -q "^rulvane (1.0.0) " || fail "no changelog for 1.0.0"
+zcat "$doc/changelog.gz" | head -n 1 | grep -qF "rulvane ($version) " || fail "no changelog for $version"
 page=$prefix/share/man/man6/rulvane.6.gz
 [ -f "$page" ] || fail "no manual page"
+zcat "$page" | grep -qxF ".TH RULVANE 6 $released \"Rulvane $version\" \"Games\"" \
+    || fail "the manual page is not of version $version, released $released"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 

@@ -20,6 +20,13 @@
 
 namespace testing {
 
+// The main window's title: the program's name and the project's version, as
+// the build gives it, to its minor number ("Rulvane v1.0").
+inline QString mainTitle()
+{
+    return QStringLiteral("Rulvane v%1.%2").arg(RULVANE_VERSION_MAJOR).arg(RULVANE_VERSION_MINOR);
+}
+
 // Replaces the program's draws while it lives, cycling through a script.
 class ScriptedDraws
 {

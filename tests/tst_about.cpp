@@ -65,7 +65,7 @@ private slots:
         QVERIFY(about);
         QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About Rulvane"));
-        QCOMPARE(control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(control<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version " RULVANE_VERSION));
         QVERIFY(control<QLabel>(about, "lblTitle")->text().startsWith(QStringLiteral("Rulvane by ")));
         QVERIFY(control<QLabel>(about, "lblTitle")->text().contains(QStringLiteral("the Rulvane developers")));
         QVERIFY(control<QLabel>(about, "lblDisclaimer")->text().contains(QStringLiteral("MIT License")));
@@ -258,7 +258,7 @@ private slots:
         // Opened anew, it runs its load step again.
         AboutWindow *again = open();
         QVERIFY(again);
-        QCOMPARE(control<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(control<QLabel>(again, "lblVersion")->text(), QStringLiteral("Version " RULVANE_VERSION));
     }
 
     void enterOnSystemInfoDoesNothing()

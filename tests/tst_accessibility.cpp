@@ -321,7 +321,7 @@ private slots:
         }
 #endif
         shell->openAbout();
-        QCOMPARE(spokenName(control<QWidget>(shell->about(), "lblVersion")), QStringLiteral("Rulvane version 1.0.0"));
+        QCOMPARE(spokenName(control<QWidget>(shell->about(), "lblVersion")), QStringLiteral("Rulvane version " RULVANE_VERSION));
     }
 
     void presetsReadAsTheirRoll()

@@ -68,7 +68,7 @@ private slots:
     void hasItsCaptionIconAndFixedSize()
     {
         QCOMPARE(main->objectName(), QStringLiteral("Main"));
-        QCOMPARE(main->windowTitle(), QStringLiteral("Rulvane v1.0"));
+        QCOMPARE(main->windowTitle(), testing::mainTitle());
         QVERIFY(!main->windowIcon().isNull());
         QVERIFY(main->windowIcon().availableSizes().contains(QSize(32, 32)));
         // The 32-pixel icon keeps to 16 colours.
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(own.get()));
         QVERIFY(own->windowFlags() & Qt::FramelessWindowHint);
         auto *bar = control<QLabel>(own.get(), "TitleBar");
-        QCOMPARE(bar->text(), QStringLiteral("Rulvane v1.0"));
+        QCOMPARE(bar->text(), testing::mainTitle());
         QCOMPARE(bar->mapTo(own.get(), QPoint(0, 0)), QPoint(1, 1)); // inside a one-pixel border
         QCOMPARE(bar->width(), own->width() - 2);
         QList<QString> buttons;

@@ -69,7 +69,7 @@ private slots:
     {
         QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
         QCOMPARE(control<QLabel>(splash, "lblProductName")->text(), QStringLiteral("Rulvane"));
-        QCOMPARE(control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(control<QLabel>(splash, "lblVersion")->text(), QStringLiteral("Version " RULVANE_VERSION));
         QCOMPARE(control<QLabel>(splash, "Label1")->text(),
                  QStringLiteral("For AD&D and  All Other Pen-and-Paper RPGs"));
         QCOMPARE(control<QLabel>(splash, "lblTitleTop")->text(), QStringLiteral("\"The RPG Dice Roller\""));

@@ -19,7 +19,7 @@ import sys
 import time
 
 import waiting
-from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for)
+from waiting import (MAIN_TITLE, Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for)
 
 WINDOW_MANAGERS = {
     "kwin": ["kwin_x11", "--replace"],
@@ -193,7 +193,7 @@ class Program(RunningProgram):
         return wait_for(lambda: self.desktop.windows(self.proc.pid), 10, "the splash to show")[0]
 
     def main(self):
-        return wait_for(lambda: self.desktop.window_named(self.proc.pid, "Rulvane v1.0"), 5, "the main window to show")
+        return wait_for(lambda: self.desktop.window_named(self.proc.pid, MAIN_TITLE), 5, "the main window to show")
 
     def choose(self, main, menu, item, then):
         """Menu and item by mouse, once the menu's popup is up; then() tells
@@ -237,7 +237,7 @@ def run_keyboard_and_menus(d, program):
     d.key("Left")
     time.sleep(0.8)
     check(splash in d.windows(program.proc.pid), "an arrow key closed the splash")
-    check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "an arrow key opened the main window")
+    check(d.window_named(program.proc.pid, MAIN_TITLE) is None, "an arrow key opened the main window")
     d.key("space")
     main = program.main()
     wait_for(lambda: splash not in d.windows(program.proc.pid), 3, "Space to close the splash")
@@ -373,7 +373,7 @@ def run_close_splash(d, program):
     splash = splash_checks(d, program)
     d.key("alt+F4")
     program.ends_with(0, 3, "Alt+F4 on the splash")
-    check(d.window_named(program.proc.pid, "Rulvane v1.0") is None, "the main window came up")
+    check(d.window_named(program.proc.pid, MAIN_TITLE) is None, "the main window came up")
 
 
 def main():

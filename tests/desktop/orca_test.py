@@ -20,7 +20,7 @@ import time
 
 import waiting
 from glyphs import read_digits
-from waiting import (Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
+from waiting import (MAIN_TITLE, VERSION, Failure, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, stop_processes,
                      wait_for)
 
 # Orca 48 writes a space before the voice it speaks with.
@@ -74,7 +74,7 @@ class Words:
         # The main window the focus comes back to: Orca 43 says it as a
         # frame; Orca 48 says its title only at times, and always the
         # control that has the focus again, the one About was opened from.
-        self.main_back = r"Clear Results %s\." % self.button if self.orca >= 48 else r"Rulvane v1\.0 frame\."
+        self.main_back = r"Clear Results %s\." % self.button if self.orca >= 48 else re.escape(MAIN_TITLE) + r" frame\."
         # Built with Qt 6.8, a roll is the toolkit's announcement, spoken as
         # it is, without the stop Orca puts after a name; before it, a
         # notification shown, spoken with its role.
@@ -329,7 +329,7 @@ def run_heard(d, program):
     d.key("F10", "Right", "Down")
     d.key("Return")
     about = d.hear(r"About Rulvane dialog.*", 10, "About to open").group(0)
-    check("Rulvane version 1.0.0" in about, "About's version was not read: %s" % about)
+    check("Rulvane version " + VERSION in about, "About's version was not read: %s" % about)
     d.key("Escape")
     d.hear(SAY.main_back, 10, "Main back after About")
 

@@ -18,7 +18,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from waiting import Failure, check, wait_for
+from waiting import MAIN_TITLE, Failure, check, wait_for
 
 SIDES = (4, 6, 8, 10, 12, 20, 100)
 
@@ -100,7 +100,7 @@ def read_the_program(build):
         app = wait_for(application, 10, "the program on the accessibility bus")
         wait_for(lambda: app.childCount > 0, 5, "the splash")
         subprocess.run(["xdotool", "key", "space"], check=True)
-        main = wait_for(lambda: window(app, "Rulvane v1.0"), 5, "the main window on the bus")
+        main = wait_for(lambda: window(app, MAIN_TITLE), 5, "the main window on the bus")
 
         # Every preset reads as its roll.
         for count in range(1, 6):

@@ -4,10 +4,18 @@
 tests: a failure names the desktop and what was checked or waited for."""
 
 import os
+import re
 import subprocess
 import tempfile
 import time
 import traceback
+
+
+# The project's version, as the build gives it to the program, and the
+# main window's title made from it ("Rulvane v1.0").
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")) as _cmake:
+    VERSION = re.search(r"project\(Rulvane VERSION (\d+\.\d+\.\d+)", _cmake.read()).group(1)
+MAIN_TITLE = "Rulvane v" + ".".join(VERSION.split(".")[:2])
 
 
 class Failure(Exception):

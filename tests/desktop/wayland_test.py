@@ -27,7 +27,7 @@ import time
 import numpy
 
 import waiting
-from waiting import RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for
+from waiting import MAIN_TITLE, RunningProgram, check, run_on_each, start_session_bus, start_xvfb, wait_for
 
 X_SCREEN = (1280, 1024)
 OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X screen
@@ -39,7 +39,7 @@ OUTPUT = (1200, 950)  # the compositor's own screen, at the top left of the X sc
 PLAIN_BAR = (230, 230, 230)
 HIGHLIGHT = (41, 120, 170)
 
-SPLASH, MAIN, ABOUT = "Rulvane", "Rulvane v1.0", "About Rulvane"
+SPLASH, MAIN, ABOUT = "Rulvane", MAIN_TITLE, "About Rulvane"
 SPLASH_SIZE = (492, 283)
 APP_ID = "org.rulvane.rulvane"
 

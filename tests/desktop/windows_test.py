@@ -36,7 +36,7 @@ import zipfile
 import desktop_test
 import waiting
 from glyphs import read_digits
-from waiting import Failure, RunningProgram, check, run_on_each, start_xvfb, wait_for
+from waiting import MAIN_TITLE, Failure, RunningProgram, check, run_on_each, start_xvfb, wait_for
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WINE_RUN = os.path.join(TOP, "scripts", "wine-run")
@@ -193,7 +193,7 @@ class Program(RunningProgram):
         return wait_for(lambda: self.desktop.windows(), 30, "the splash to show")[0]
 
     def main(self):
-        return wait_for(lambda: self.desktop.window_named(None, "Rulvane v1.0"), 10, "the main window to show")
+        return wait_for(lambda: self.desktop.window_named(None, MAIN_TITLE), 10, "the main window to show")
 
     def choose(self, main, menu, item, then):
         d = self.desktop
@@ -224,7 +224,7 @@ def splash_checks(d, program):
 def main_checks(d, program):
     main = program.main()
     wait_for(lambda: main in d.active(), 5, "the main window to be active")
-    said = d.said_of("Rulvane v1.0")
+    said = d.said_of(MAIN_TITLE)
     check(said["dpi"] == round(96 * d.scale), "Main is at %d DPI, not %d" % (said["dpi"], round(96 * d.scale)))
     left, top, right, bottom = said["client"]
     check(abs(right - left - d.px(CLIENT[0])) <= 1 and bottom - top > d.px(CLIENT[1]),
@@ -234,8 +234,8 @@ def main_checks(d, program):
     check(said["style"] & WS_MINIMIZEBOX, "Main cannot be minimised (style %08x)" % said["style"])
     check(not said["style"] & (WS_MAXIMIZEBOX | WS_THICKFRAME),
           "Main can be maximised or resized (style %08x)" % said["style"])
-    wait_for(lambda: d.centred_on_area("Rulvane v1.0", 1 + 2 * d.scale), 3,
-             lambda: "the main window to be centred (at %s in %s)" % (d.said()[1]["Rulvane v1.0"]["frame"], d.said()[0]))
+    wait_for(lambda: d.centred_on_area(MAIN_TITLE, 1 + 2 * d.scale), 3,
+             lambda: "the main window to be centred (at %s in %s)" % (d.said()[1][MAIN_TITLE]["frame"], d.said()[0]))
     check("Icon (" in d.prop_text(main, "_NET_WM_ICON"), "the main window has no icon")
     return main
 
@@ -243,7 +243,7 @@ def main_checks(d, program):
 def about_checks(d):
     about = wait_for(lambda: d.window_named(None, "About Rulvane"), 5, "About to show")
     said = d.said_of("About Rulvane")
-    check(said["owner"] == "Rulvane v1.0" and not said["taskbar"],
+    check(said["owner"] == MAIN_TITLE and not said["taskbar"],
           "About is not owned by Main, or has a taskbar button (owner %r)" % said["owner"])
     wait_for(lambda: d.centred_on_area("About Rulvane", 1 + 2 * d.scale), 3, "About to be centred")
     wait_for(lambda: about in d.active(), 3, "About to be active")
@@ -329,7 +329,7 @@ def run_about_modeless(d, program):
     # About is modeless: Windows leaves Main enabled, and Main rolls while
     # About is open (the preset that has the focus, 1d4, by Space). About
     # stands over Main's result: the total is read once it has gone.
-    check(not d.said_of("Rulvane v1.0")["style"] & WS_DISABLED, "About disabled Main, as a modal window does")
+    check(not d.said_of(MAIN_TITLE)["style"] & WS_DISABLED, "About disabled Main, as a modal window does")
     x, y, w, h = d.client_rect(main)
     d.click(x + w - d.px(30), y + d.px(8))
     wait_for(lambda: main in d.active(), 3, "a click to make Main active with About open")
@@ -352,7 +352,7 @@ def run_close_splash(d, program):
     splash_checks(d, program)
     d.key("alt+F4")
     program.ends_with(0, 10, "Alt+F4 on the splash")
-    check(d.window_named(None, "Rulvane v1.0") is None, "the main window came up")
+    check(d.window_named(None, MAIN_TITLE) is None, "the main window came up")
 
 
 def run_dark(d, program):

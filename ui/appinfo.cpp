@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Rulvane developers
 // SPDX-License-Identifier: MIT
 
-#include "shell/appinfo.h"
+#include "ui/appinfo.h"
 
 namespace rulvane {
 
@@ -9,6 +9,11 @@ std::string VersionCaption()
 {
     return "Version " + std::to_string(AppInfo::Major) + "." + std::to_string(AppInfo::Minor)
            + "." + std::to_string(AppInfo::Revision);
+}
+
+std::string MainWindowTitle()
+{
+    return std::string(AppInfo::Title) + " v" + std::to_string(AppInfo::Major) + "." + std::to_string(AppInfo::Minor);
 }
 
 } // namespace rulvane

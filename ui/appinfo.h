@@ -7,17 +7,21 @@
 
 namespace rulvane {
 
-// The application's title and version, fixed for a build.
+// The application's title and version, fixed for a build: the version is
+// the project's, given by the build (RULVANE_VERSION_*).
 struct AppInfo {
     static constexpr const char *Title = "Rulvane";
-    static constexpr int Major = 1;
-    static constexpr int Minor = 0;
-    static constexpr int Revision = 0;
+    static constexpr int Major = RULVANE_VERSION_MAJOR;
+    static constexpr int Minor = RULVANE_VERSION_MINOR;
+    static constexpr int Revision = RULVANE_VERSION_PATCH;
     // The launcher's name, less ".desktop".
     static constexpr const char *DesktopFileName = "org.rulvane.rulvane";
 };
 
 // "Version 1.0.0": shown by the splash and the About window.
 std::string VersionCaption();
+
+// "Rulvane v1.0": the main window's title.
+std::string MainWindowTitle();
 
 } // namespace rulvane
