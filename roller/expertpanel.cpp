@@ -199,7 +199,7 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
     // Where Main draws its own title bar, the toolkit's stand-in would
     // offer to maximise the message, which some compositors end the
     // program for: it gets the program's title bar too.
-    if (window()->windowFlags() & Qt::FramelessWindowHint)
+    if (hasOwnTitleBar(window()))
         giveOwnTitleBar(message);
     // The window's Quit works here as in the window.
     message->addActions(window()->actions());

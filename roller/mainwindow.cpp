@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
 
 void MainWindow::paintEvent(QPaintEvent *)
 {
-    if (windowFlags() & Qt::FramelessWindowHint)
+    if (hasOwnTitleBar(this))
         paintWindowBorder(this);
 }
 

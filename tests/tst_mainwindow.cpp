@@ -35,6 +35,18 @@ static Rgb rgb(const QColor &c)
     return Rgb{c.red(), c.green(), c.blue()};
 }
 
+// A title bar the window draws itself: inside its one-pixel border, as wide
+// as the window within it, with these buttons in this order.
+static void checkOwnTitleBar(QWidget *window, QWidget *bar, const QStringList &buttons)
+{
+    QCOMPARE(bar->mapTo(window, QPoint(0, 0)), QPoint(1, 1));
+    QCOMPARE(bar->width(), window->width() - 2);
+    QStringList names;
+    for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+        names << button->accessibleName();
+    QCOMPARE(names, buttons);
+}
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -108,12 +120,12 @@ private slots:
         QVERIFY(own->windowFlags() & Qt::FramelessWindowHint);
         auto *bar = control<QLabel>(own.get(), "TitleBar");
         QCOMPARE(bar->text(), testing::mainTitle());
-        QCOMPARE(bar->mapTo(own.get(), QPoint(0, 0)), QPoint(1, 1)); // inside a one-pixel border
-        QCOMPARE(bar->width(), own->width() - 2);
-        QList<QString> buttons;
-        for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
-            buttons << button->accessibleName();
-        QCOMPARE(buttons, QList<QString>({QStringLiteral("Minimise"), QStringLiteral("Close")}));
+        // The bar shows the title as it is now.
+        own->setWindowTitle(QStringLiteral("Renamed"));
+        QCOMPARE(bar->text(), QStringLiteral("Renamed"));
+        own->setWindowTitle(testing::mainTitle());
+        checkOwnTitleBar(own.get(), bar, {QStringLiteral("Minimise"), QStringLiteral("Close")});
+        QVERIFY(hasOwnTitleBar(own.get()));
 
         auto *menuBar = own->findChild<QMenuBar *>();
         QVERIFY(menuBar->mapTo(own.get(), QPoint(0, 0)).y() >= bar->geometry().bottom());
@@ -165,18 +177,14 @@ private slots:
         QPointer<QMessageBox> message = window->findChild<QMessageBox *>(QStringLiteral("RollError"));
         QVERIFY(message);
         QVERIFY(QTest::qWaitForWindowExposed(message));
+        QCOMPARE(hasOwnTitleBar(window.get()), own);
         QCOMPARE(bool(message->windowFlags() & Qt::FramelessWindowHint), own);
         auto *bar = message->findChild<TitleBar *>(QStringLiteral("TitleBar"));
         QCOMPARE(bar != nullptr, own);
         if (!own)
             return;
         QCOMPARE(bar->text(), message->windowTitle());
-        QCOMPARE(bar->mapTo(message.data(), QPoint(0, 0)), QPoint(1, 1)); // inside a one-pixel border
-        QCOMPARE(bar->width(), message->width() - 2);
-        QList<QString> buttons;
-        for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
-            buttons << button->accessibleName();
-        QCOMPARE(buttons, QList<QString>({QStringLiteral("Close")}));
+        checkOwnTitleBar(message.data(), bar, {QStringLiteral("Close")});
         // Main, under a message of its own that has the keys, shows it has not.
         QTRY_COMPARE(control<TitleBar>(window.get(), "TitleBar")->caption().name(), QStringLiteral("#676767"));
         // Its text and button stand below the bar, not under it.

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace rulvane {
 
 namespace {
@@ -108,6 +110,8 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     bold.setBold(true);
     setFont(bold);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, qOverload<>(&QWidget::update));
+    // The window's title as it is now, not as it was when the bar was made.
+    connect(window, &QWidget::windowTitleChanged, this, &QLabel::setText);
     if (buttons == Buttons::NoButtons)
         return;
 
@@ -231,6 +235,13 @@ private:
 };
 
 } // namespace
+
+bool hasOwnTitleBar(const QWidget *window)
+{
+    // A window's children include the windows it owns, with bars of their own.
+    const QList<TitleBar *> bars = window->findChildren<TitleBar *>();
+    return std::any_of(bars.begin(), bars.end(), [window](const TitleBar *bar) { return bar->window() == window; });
+}
 
 void giveOwnTitleBar(QWidget *window)
 {

@@ -45,6 +45,10 @@ private:
     std::optional<QPoint> pressedAt_;
 };
 
+// Whether a window draws its own title bar: the one answer that a window,
+// and the messages it opens, ask.
+bool hasOwnTitleBar(const QWidget *window);
+
 // Gives a window of the toolkit's own making (a message box) the program's
 // title bar, with a close button and a border, in place of the toolkit's
 // stand-in: to be called before it is shown.
