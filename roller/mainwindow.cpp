@@ -34,7 +34,6 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QString::fromStdString(MainWindowTitle()));
     setWindowIcon(AppIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
     // A key held on one of its buttons clicks it once.
     mendMissedKeyRepeats();

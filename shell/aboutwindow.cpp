@@ -147,9 +147,6 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     QPushButton *systemInfo =
         addButton(client, "cmdSysInfo", QStringLiteral("&System Info..."), twipsRect(4260, 3075, 1245, 345));
 
-    // Esc rejects, OK and Enter accept; either way the window is gone.
-    connect(this, &QDialog::finished, this, &QObject::deleteLater);
-
     // The load step.
     version->setText(QString::fromStdString(VersionCaption()));
     // Readers pass over loose labels of fewer than three words.

@@ -11,7 +11,7 @@
 namespace rulvane {
 
 // The About window: icon, version, a short description and the legal
-// notice. Modeless; OK, Enter or Esc close and destroy it.
+// notice. Modeless; OK, Enter or Esc close it.
 class AboutWindow : public QDialog
 {
     Q_OBJECT

@@ -12,8 +12,6 @@
 #include "ui/desktop.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QWindow>
 
 namespace rulvane {
 
@@ -67,21 +65,40 @@ AboutWindow *Shell::about() const
     return about_;
 }
 
-void Shell::start()
+// Every window of the program is deleted when it closes, and the program
+// ends once none is left. A widget says it is destroyed before its guarded
+// pointers are cleared: the one going away counts as closed already.
+template <class Window>
+Window *Shell::track(QPointer<Window> &slot, Window *window)
 {
-    splash_ = new SplashWindow;
-    nameLauncher(splash_);
-    connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
-    // Closed by the window manager, the splash goes with its timer, and
-    // with it the program's last window.
-    splash_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(splash_, &QObject::destroyed, this, [this] {
-        splash_.clear();
+    slot = window;
+    nameLauncher(window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this, &slot] {
+        slot.clear();
         endIfNoWindowIsOpen();
     });
+    return window;
+}
+
+// A window the program itself ends goes at once, without a close event
+// that could hold it, and without counting as the last to close.
+void Shell::discard(QWidget *window)
+{
+    window->disconnect(this);
+    window->hide();
+    window->deleteLater();
+}
+
+void Shell::start()
+{
+    // Closed by the window manager, the splash goes with its timer, and
+    // with it the program's last window.
+    track(splash_, new SplashWindow);
+    connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
     // Main's icon is read once the splash has painted, while it is up:
     // neither window's first frame waits for it.
-    splash_->installEventFilter(this);
+    connect(splash_, &SplashWindow::firstPainted, this, [] { AppIcon(); }, Qt::QueuedConnection);
     splash_->show();
     // Keys dismiss only while the splash is the active window, and no
     // window manager activates a new window of this kind on its own.
@@ -90,28 +107,17 @@ void Shell::start()
 
 void Shell::DismissSplash()
 {
-    SplashWindow *leaving = splash_;
-    if (!leaving)
+    if (!splash_)
         return;
     // The splash goes first, with its timer; a later click or key cannot
     // reach it, since it is deleted once the current event is over.
+    discard(splash_);
     splash_ = nullptr;
-    leaving->disconnect(this);
-    leaving->hide();
-    leaving->deleteLater();
 
     if (!main_) {
-        main_ = new MainWindow;
-        nameLauncher(main_);
+        track(main_, new MainWindow);
         connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
         connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
-        main_->installEventFilter(this);
-        // A widget says it is destroyed before its guarded pointers are
-        // cleared; the one going away counts as closed already.
-        connect(main_, &QObject::destroyed, this, [this] {
-            main_.clear();
-            endIfNoWindowIsOpen();
-        });
     }
     main_->show();
     main_->activateWindow();
@@ -120,12 +126,7 @@ void Shell::DismissSplash()
 void Shell::openAbout()
 {
     if (!about_) {
-        about_ = new AboutWindow;
-        nameLauncher(about_);
-        connect(about_, &QObject::destroyed, this, [this] {
-            about_.clear();
-            endIfNoWindowIsOpen();
-        });
+        track(about_, new AboutWindow);
         // Main takes the focus back while About still has it to give: a
         // Wayland compositor gives it to no window by itself.
         connect(about_, &AboutWindow::closing, this, [this] {
@@ -134,9 +135,8 @@ void Shell::openAbout()
         });
         // Transient for the main window, so it has no taskbar entry of its
         // own; not its child, so it outlives a closed main window.
-        if (main_ && main_->windowHandle()) {
-            about_->winId();
-            about_->windowHandle()->setTransientParent(main_->windowHandle());
+        if (main_) {
+            makeTransientFor(about_, main_);
             // On the monitor that shows Main, not the first one.
             centerOnScreen(about_, main_->screen());
         }
@@ -146,32 +146,11 @@ void Shell::openAbout()
     about_->activateWindow();
 }
 
-// A window whose transient parent goes is closed with it on Wayland; About
-// outlives Main, so it lets go of Main before Main's native window goes,
-// and takes the focus that no window manager is bound to give it.
-bool Shell::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint && watched == splash_) {
-        splash_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { AppIcon(); });
-    }
-    // The type first: while Main is being destroyed, main_ is no MainWindow.
-    if (event->type() == QEvent::Close && watched == main_ && about_ && about_->windowHandle()) {
-        about_->windowHandle()->setTransientParent(nullptr);
-        about_->activateWindow();
-        giveKeyboardFocus(about_);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-// Every window goes at once, without a close event that could hold it.
+// Every window goes at once.
 void Shell::Quit()
 {
-    for (QWidget *window : openWindows()) {
-        window->disconnect(this);
-        window->hide();
-        window->deleteLater();
-    }
+    for (QWidget *window : openWindows())
+        discard(window);
     end();
 }
 

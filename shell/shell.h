@@ -37,10 +37,10 @@ signals:
     // The program is over; the caller leaves its event loop.
     void ended();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    template <class Window>
+    Window *track(QPointer<Window> &slot, Window *window);
+    void discard(QWidget *window);
     QList<QWidget *> openWindows() const;
     void endIfNoWindowIsOpen();
     void end();

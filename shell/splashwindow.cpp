@@ -148,6 +148,14 @@ SplashWindow::SplashWindow(QWidget *parent)
 
 // Any key that makes a character dismisses; arrows, function keys and
 // modifiers alone make none.
+void SplashWindow::paintEvent(QPaintEvent *)
+{
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
+}
+
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->text().isEmpty()) {

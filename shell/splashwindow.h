@@ -21,13 +21,17 @@ public:
 signals:
     // Every trigger of the splash: its owner dismisses it.
     void triggered();
+    // The splash has painted its first frame.
+    void firstPainted();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QFrame *frame_;
+    bool painted_ = false;
 };
 
 } // namespace rulvane

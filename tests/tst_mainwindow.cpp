@@ -149,9 +149,10 @@ private slots:
         QVERIFY(own->windowState() & Qt::WindowMinimized);
         own->showNormal();
 
-        QPointer<MainWindow> closing = own.release();
-        QTest::mouseClick(control<QAbstractButton>(closing.data(), "TitleBarClose"), Qt::LeftButton);
-        QTRY_VERIFY(closing.isNull()); // closed, and so deleted
+        // Close closes it, as the window manager's would (the program then
+        // deletes it).
+        QTest::mouseClick(control<QAbstractButton>(own.get(), "TitleBarClose"), Qt::LeftButton);
+        QVERIFY(!own->isVisible());
     }
 
     // The error message gets the same title bar as Main where Main draws

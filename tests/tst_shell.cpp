@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -22,6 +24,36 @@ using testing::control;
 
 // When the program ends: after its last open window closes, or at once on
 // Quit, whatever is open.
+// Whether a window still had its transient parent when the parent's native
+// window was about to go.
+class SurfaceGoing : public QObject
+{
+    Q_OBJECT
+public:
+    SurfaceGoing(QWindow *parent, QWindow *child)
+        : child_(child)
+    {
+        parent->installEventFilter(this);
+    }
+    bool seen = false;
+    bool parentThen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                   == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            seen = true;
+            parentThen = child_->transientParent() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> child_;
+};
+
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -115,9 +147,16 @@ private slots:
         QPointer<AboutWindow> about = shell->about();
         QVERIFY(QTest::qWaitForWindowExposed(about));
 
+        // About lets go of Main as Main closes, before Main's native window
+        // goes: on Wayland a window whose transient parent goes is closed
+        // with it.
         QPointer<MainWindow> main = shell->main();
+        QCOMPARE(about->windowHandle()->transientParent(), main->windowHandle());
+        SurfaceGoing going(main->windowHandle(), about->windowHandle());
         main->close();
         QTRY_VERIFY(main.isNull());
+        QVERIFY(going.seen);
+        QVERIFY(!going.parentThen);
         QVERIFY(!about.isNull());
         QVERIFY(about->isVisible());
         QCOMPARE(ended->count(), 0);

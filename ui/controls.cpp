@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include "ui/contrast.h"
+#include "ui/desktop.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -240,6 +241,47 @@ void centerOnScreen(QWidget *window, QScreen *screen)
 {
     window->setScreen(screen);
     moveToCentre(window);
+}
+
+namespace {
+
+// Lets a window go of its transient parent as the parent closes.
+class TransientRelease : public QObject
+{
+    Q_OBJECT
+
+public:
+    TransientRelease(QWidget *window, QWidget *parent)
+        : QObject(window)
+        , window_(window)
+    {
+        parent->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && window_->windowHandle()) {
+            window_->windowHandle()->setTransientParent(nullptr);
+            window_->activateWindow();
+            giveKeyboardFocus(window_);
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+} // namespace
+
+void makeTransientFor(QWidget *window, QWidget *parent)
+{
+    if (!parent->windowHandle())
+        return;
+    window->winId();
+    window->windowHandle()->setTransientParent(parent->windowHandle());
+    new TransientRelease(window, parent);
 }
 
 void centerOnScreen(QWidget *window)

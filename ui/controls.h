@@ -69,6 +69,12 @@ void setSpokenName(QWidget *widget, const QString &name);
 // the screen starts at its top left, title bar in sight.
 void centerOnScreen(QWidget *window);
 
+// Makes a window transient for another, which it outlives: on Wayland a
+// window whose transient parent goes is closed with it, so the window lets
+// go of its parent as the parent closes, before its native window goes,
+// and takes the keyboard, which no window manager is bound to give it.
+void makeTransientFor(QWidget *window, QWidget *parent);
+
 // Moves a window that centerOnScreen placed to the middle of another
 // screen: the one that shows the window it belongs to.
 void centerOnScreen(QWidget *window, QScreen *screen);
