@@ -6,6 +6,7 @@
 #include "ui/appinfo.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/toolkit.h"
 #include "ui/titlebar.h"
 
 #include <QLabel>
@@ -48,8 +49,8 @@ QPalette lightFace()
     palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
     palette.setColor(QPalette::PlaceholderText, placeholder);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // The accent, new in 6.6, is the highlight.
+#if RULVANE_TOOLKIT_HAS_ACCENT
+    // The accent is the highlight.
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
 #endif

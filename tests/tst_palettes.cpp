@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
 #include "ui/contrast.h"
+#include "ui/toolkit.h"
 #include "testing.h"
 
 #include <QApplication>
@@ -121,10 +122,10 @@ private slots:
     void initTestCase()
     {
         original = QApplication::palette();
-        // On a dark desktop the toolkit's own light colours are gone since
-        // Qt 6.5: the style's standard palette is dark as well. (Qt 6.4's
-        // themes report no colour scheme.)
-        if (qEnvironmentVariableIsSet("RULVANE_DARK_DESKTOP") && QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)) {
+        // On a dark desktop the toolkit's own light colours are gone where
+        // it reads the colour scheme: the style's standard palette is dark
+        // as well.
+        if (qEnvironmentVariableIsSet("RULVANE_DARK_DESKTOP") && RULVANE_TOOLKIT_READS_COLOUR_SCHEME) {
             QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
             QVERIFY(QApplication::style()->standardPalette().color(QPalette::Window).lightness() < 128);
         }
