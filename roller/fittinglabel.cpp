@@ -3,21 +3,26 @@
 
 #include "roller/fittinglabel.h"
 
+#include "roller/layoutcount.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rulvane {
 
 namespace {
 
+// The sizes tried: the label's own, then each a quarter point smaller, down
+// to the smallest.
 constexpr qreal PointStep = 0.25;
 
-QTextOption wrapping(Qt::Alignment alignment)
+QTextOption wrapping(const QLabel *label)
 {
-    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextOption option(label->alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     return option;
 }
 
@@ -116,32 +121,48 @@ FittingLabel::FittingLabel(qreal smallestPoints, QWidget *parent)
     : QLabel(parent)
     , smallestPoints_(smallestPoints)
 {
+    setWordWrap(true);
 }
 
+// The largest size that shows the whole text, found by halving the range of
+// sizes between the label's own and the smallest: a smaller face never
+// shows less.
 FittingLabel::Fit FittingLabel::fitFor(const QSize &size) const
 {
     const QString key = font().key();
-    if (lastFit_ && lastFit_->text == text() && lastFit_->face == key && lastFit_->size == size)
+    if (lastFit_ && lastFit_->text == text() && lastFit_->face == key && lastFit_->size == size
+        && lastFit_->wraps == wordWrap())
         return lastFit_->fit;
 
-    const QTextOption option = wrapping(alignment());
+    const QTextOption option = wrapping(this);
+    const qreal largest = font().pointSizeF();
+    const auto faceAt = [this, largest](int step) {
+        QFont face = font();
+        face.setPointSizeF(largest - step * PointStep);
+        return face;
+    };
+    const int smallestStep = std::max(0, int(std::floor((largest - smallestPoints_) / PointStep + 1e-9)));
     QFont smallest = font();
     smallest.setPointSizeF(smallestPoints_);
     Fit fit{smallest, false};
-    // A text that the smallest face cannot show whole, no face can: asked
-    // first of a text longer than its lines could hold at a pixel a character,
-    // so that every size is not tried for one that shows in none.
-    if (text().size() <= mostShown(smallest, size) || fits(text(), smallest, option, size)) {
-        QFont face = font();
-        for (qreal points = face.pointSizeF(); points >= smallestPoints_; points -= PointStep) {
-            face.setPointSizeF(points);
-            if (fits(text(), face, option, size)) {
-                fit = {face, true};
-                break;
-            }
+    if (largest < smallestPoints_) {
+        // A label smaller than the smallest size has no size to try.
+    } else if (fits(text(), faceAt(0), option, size)) {
+        fit = {faceAt(0), true};
+    } else if (smallestStep > 0 && fits(text(), faceAt(smallestStep), option, size)) {
+        // Step `tooLarge` does not show it whole, step `fitting` does.
+        int tooLarge = 0;
+        int fitting = smallestStep;
+        while (fitting - tooLarge > 1) {
+            const int step = tooLarge + (fitting - tooLarge) / 2;
+            if (fits(text(), faceAt(step), option, size))
+                fitting = step;
+            else
+                tooLarge = step;
         }
+        fit = {faceAt(fitting), true};
     }
-    lastFit_ = FitFor{text(), key, size, fit};
+    lastFit_ = FitFor{text(), key, size, wordWrap(), fit};
     return fit;
 }
 
@@ -160,16 +181,6 @@ bool FittingLabel::fitsIn(const QSize &size) const
     return fitFor(size).whole;
 }
 
-int FittingLabel::linesLaidOut()
-{
-    return linesMade;
-}
-
-qsizetype FittingLabel::charactersLaidOut()
-{
-    return charactersMade;
-}
-
 void FittingLabel::paintEvent(QPaintEvent *)
 {
     if (text().isEmpty())
@@ -177,7 +188,7 @@ void FittingLabel::paintEvent(QPaintEvent *)
     const QRect area = contentsRect();
     const Fit fit = fitFor(area.size());
     QTextLayout layout(QString(), fit.font);
-    layout.setTextOption(wrapping(alignment()));
+    layout.setTextOption(wrapping(this));
     const Shown shown = layOutShown(layout, text(), area.size());
 
     QPainter painter(this);
@@ -198,5 +209,19 @@ void FittingLabel::paintEvent(QPaintEvent *)
                          int(alignment() & Qt::AlignHorizontal_Mask), elided);
     }
 }
+
+namespace layoutcount {
+
+int lines()
+{
+    return linesMade;
+}
+
+qsizetype characters()
+{
+    return charactersMade;
+}
+
+} // namespace layoutcount
 
 } // namespace rulvane

@@ -10,10 +10,11 @@
 namespace rulvane {
 
 // A label for a result or an echo that must be read whole. Its text wraps
-// at spaces and, where a word is wider than the label, anywhere in it; and
-// where the text does not fit in the label's own face, it is drawn in
-// smaller type, down to a smallest size. The text itself stays as it was
-// set, with no breaks added, so screen readers and tests read it plainly.
+// at spaces and, where a word is wider than the label, anywhere in it
+// (unless word wrap is turned off: then it stays on one line); and where
+// the text does not fit in the label's own face, it is drawn in smaller
+// type, down to a smallest size. The text itself stays as it was set, with
+// no breaks added, so screen readers and tests read it plainly.
 class FittingLabel : public QLabel
 {
     Q_OBJECT
@@ -26,11 +27,6 @@ public:
 
     // Whether the whole text would show in a label of this size.
     bool fitsIn(const QSize &size) const;
-
-    // Lines and characters laid out so far by every label, fitting and
-    // painting: what a fit costs, for the tests and benchmarks.
-    static int linesLaidOut();
-    static qsizetype charactersLaidOut();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,6 +44,7 @@ private:
         QString text;
         QString face;
         QSize size;
+        bool wraps;
         Fit fit;
     };
     mutable std::optional<FitFor> lastFit_;

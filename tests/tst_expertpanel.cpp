@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "roller/fittinglabel.h"
+#include "roller/layoutcount.h"
 #include "roller/mainwindow.h"
 #include "ui/controls.h"
 #include "testing.h"
@@ -122,7 +123,21 @@ private slots:
     {
         QCOMPARE(label("ExpertResult")->parentWidget()->objectName(), QStringLiteral("ExpertResultFrame"));
         QVERIFY(label("ModifierTXT")->wordWrap());
-        QVERIFY(label("CalcBox")->wordWrap());
+    }
+
+    // A fitting label wraps unless told not to; then its text stays on one
+    // line, in smaller type where it must.
+    void aFittingLabelKeepsToItsWordWrap()
+    {
+        FittingLabel label(7.0);
+        placeLabel(&label, "Fitting", QStringLiteral("3d6, Modifier: +2"), QRect(0, 0, 61, 49), Qt::AlignRight);
+        label.setFont(makeFont("Arial", 8.25));
+        QVERIFY(label.wordWrap());
+        QVERIFY(label.showsAllText());
+        QCOMPARE(label.shownFont().pointSizeF(), 8.25);
+        label.setWordWrap(false);
+        QVERIFY(!label.showsAllText());
+        QCOMPARE(label.shownFont().pointSizeF(), 7.0);
     }
 
     void rollWithTheInitialTexts()
@@ -427,8 +442,6 @@ private slots:
                                 .arg(wholeLines).arg(lineHeight)));
     }
 
-    // The longest texts the boxes take: the roll lays out only the lines its
-    // labels can show, however long the texts.
     // The line after the last whole one does not show at all: not below
     // the whole lines, nor drawn anywhere else.
     void theLineThatDoesNotShowIsNotDrawn()
@@ -498,6 +511,8 @@ private slots:
         QVERIFY(echo->showsAllText());
     }
 
+    // The longest texts the boxes take: the roll lays out only the lines its
+    // labels can show, however long the texts.
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows_data()
     {
         QTest::addColumn<QChar>("filler");
@@ -510,17 +525,17 @@ private slots:
         QFETCH(QChar, filler);
         for (const char *name : {"NumOfDice", "DiceSize", "Modifier"})
             box(name)->setEditText('0' + QString(box(name)->lineEdit()->maxLength() - 2, filler) + '1');
-        const int before = FittingLabel::linesLaidOut();
-        const qsizetype charactersBefore = FittingLabel::charactersLaidOut();
+        const int before = layoutcount::lines();
+        const qsizetype charactersBefore = layoutcount::characters();
         roll();
         label("CalcBox")->repaint();
         label("ExpertResult")->repaint();
-        const int lines = FittingLabel::linesLaidOut() - before;
-        // Each of six sizes tried takes at most the few lines that fit.
+        const int lines = layoutcount::lines() - before;
+        // Each size tried takes at most the few lines that fit.
         QVERIFY2(lines < 200, qPrintable(QString::number(lines)));
         // And only what can show is laid out: far less than the 98314
         // characters of the echo.
-        const qsizetype characters = FittingLabel::charactersLaidOut() - charactersBefore;
+        const qsizetype characters = layoutcount::characters() - charactersBefore;
         QVERIFY2(characters < 5000, qPrintable(QString::number(characters)));
         QCOMPARE(label("CalcBox")->text().size(), 3 * 32767 + 13);
     }
