@@ -7,6 +7,7 @@
 // program or a main window of the test's own, and finding a named control.
 
 #include "roller/mainwindow.h"
+#include "roller/presets.h"
 #include "roller/rangeroll.h"
 #include "shell/shell.h"
 #include "shell/splashwindow.h"
@@ -18,7 +19,36 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(const rulvane::DicePreset *)
+
 namespace testing {
+
+// The title bars' colours under the toolkit's own light palette, as the
+// offscreen tests run with it: its window colour is #efefef and its text
+// black. A plain bar is the window a shade (104 %) darker; an inactive
+// caption is the text faded 45 % toward the bar, the furthest it goes
+// that still reads at 4.5:1 (4.52:1).
+inline const QString PlainBar = QStringLiteral("#e6e6e6");
+inline const QString FadedCaption = QStringLiteral("#676767");
+
+// A row for each of the 35 presets, named as its button is, in a column
+// "preset".
+inline void presetRows()
+{
+    QTest::addColumn<const rulvane::DicePreset *>("preset");
+    for (const rulvane::DicePreset &preset : rulvane::DicePresets)
+        QTest::newRow(preset.Name) << &preset;
+}
+
+// How far a window's frame stands from being centred on a point, as
+// "x,y off"; empty within two pixels, as a frame rounds at any scale.
+inline QString offCentre(const QWidget *window, QPoint centre)
+{
+    const QPoint off = window->frameGeometry().center() - centre;
+    if (qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2)
+        return QString();
+    return QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y());
+}
 
 // The main window's title: the program's name and the project's version, as
 // the build gives it, to its minor number ("Rulvane v1.0").

@@ -96,8 +96,7 @@ private slots:
         QVERIFY(about->findChildren<QPushButton *>().size() == 2); // OK and System Info... only
         QVERIFY(!about->isModal());
         QVERIFY(!about->parent()); // outlives a closed main window
-        const QPoint offCentre = about->frameGeometry().center() - about->screen()->availableGeometry().center();
-        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(testing::offCentre(about, about->screen()->availableGeometry().center()), QString());
     }
 
     // One picture at every size: each larger icon is the small one's die,
@@ -299,12 +298,12 @@ private slots:
         about->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), about->windowHandle());
         QCOMPARE(caption->caption().name(), QStringLiteral("#ffffff")); // on the highlight
-        QVERIFY(caption->background().name() != QStringLiteral("#e6e6e6"));
+        QVERIFY(caption->background().name() != testing::PlainBar);
 
         main->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), main->windowHandle());
-        QCOMPARE(caption->background().name(), QStringLiteral("#e6e6e6"));
-        QCOMPARE(caption->caption().name(), QStringLiteral("#676767"));
+        QCOMPARE(caption->background().name(), testing::PlainBar);
+        QCOMPARE(caption->caption().name(), testing::FadedCaption);
 
         main->ShowExpertMode();
         control<QComboBox>(main, "DiceSize")->lineEdit()->setText(QStringLiteral("x"));
@@ -312,8 +311,8 @@ private slots:
         auto *message = main->findChild<QMessageBox *>(QStringLiteral("RollError"));
         QVERIFY(message);
         QTRY_COMPARE(QGuiApplication::focusWindow(), message->windowHandle());
-        QCOMPARE(caption->background().name(), QStringLiteral("#e6e6e6"));
-        QCOMPARE(caption->caption().name(), QStringLiteral("#676767"));
+        QCOMPARE(caption->background().name(), testing::PlainBar);
+        QCOMPARE(caption->caption().name(), testing::FadedCaption);
         message->close();
     }
 

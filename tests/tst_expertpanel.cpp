@@ -21,10 +21,36 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 using namespace rulvane;
 using testing::control;
+
+// The dark pixels of a picture of a label, row by row of device pixels: the
+// text is drawn dark on the window's light ground.
+static QList<int> inkByRow(const QImage &drawn)
+{
+    QList<int> rows(drawn.height(), 0);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            rows[y] += qGray(drawn.pixel(x, y)) < 128;
+    return rows;
+}
+
+// Where a label's text, laid out by the toolkit's own text drawing with
+// these flags in the face the label shows it in, does not stand inside the
+// label; empty where it does.
+static QString misfit(const FittingLabel *label, int flags)
+{
+    const QRect needed =
+        QFontMetrics(label->shownFont()).boundingRect(QRect(QPoint(), label->size()), flags, label->text());
+    if (needed.height() <= label->height() && needed.width() <= label->width())
+        return QString();
+    return QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(label->width())
+        .arg(label->height());
+}
 
 class TestExpertPanel : public QObject
 {
@@ -352,6 +378,8 @@ private slots:
 
         QWidget *frame = result->parentWidget();
         if (inItsBox) {
+            // ExpertResultFrame at 1560, 3480, 1935, 1335 twips, ExpertResult
+            // in it at 240, 360, 1455, 855 twips.
             QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89));
             QCOMPARE(result->geometry(), QRect(16, 24, 97, 57));
         } else {
@@ -370,12 +398,7 @@ private slots:
         QVERIFY(shown.pointSizeF() >= 7.0);
         // Laid out by the toolkit's own text drawing, wrapped anywhere, the
         // whole number stands inside the label.
-        const QRect needed = QFontMetrics(shown).boundingRect(QRect(QPoint(), result->size()),
-                                                              Qt::TextWrapAnywhere | Qt::AlignHCenter,
-                                                              result->text());
-        QVERIFY2(needed.height() <= result->height() && needed.width() <= result->width(),
-                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
-                                .arg(result->width()).arg(result->height())));
+        QCOMPARE(misfit(result, Qt::TextWrapAnywhere | Qt::AlignHCenter), QString());
         QVERIFY(result->showsAllText());
 
         // The same again: a second long total is placed as the first was,
@@ -387,7 +410,7 @@ private slots:
 
         // Cleared, the result goes back to its own box.
         QTest::mouseClick(button("ClearExpert"), Qt::LeftButton);
-        QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89));
+        QCOMPARE(frame->geometry(), QRect(104, 232, 129, 89)); // its own twips, as above
     }
 
     // An echo wider than its label breaks inside a word and shows whole.
@@ -402,12 +425,7 @@ private slots:
         QCOMPARE(echo->toolTip(), echo->text());
         const QFont shown = echo->shownFont();
         QVERIFY(shown.pointSizeF() >= 7.0);
-        const QRect needed = QFontMetrics(shown).boundingRect(QRect(QPoint(), echo->size()),
-                                                              Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignRight,
-                                                              echo->text());
-        QVERIFY2(needed.height() <= echo->height() && needed.width() <= echo->width(),
-                 qPrintable(QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
-                                .arg(echo->width()).arg(echo->height())));
+        QCOMPARE(misfit(echo, Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignRight), QString());
         QVERIFY(echo->showsAllText());
     }
 
@@ -430,11 +448,9 @@ private slots:
         const qreal ratio = drawn.devicePixelRatio();
         const qreal lineHeight = QFontMetricsF(echo->shownFont()).height();
         const int wholeLines = int(echo->height() / lineHeight);
-        int lowestInk = -1;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                if (qGray(drawn.pixel(x, y)) < 128)
-                    lowestInk = y;
+        const QList<int> ink = inkByRow(drawn);
+        const auto inked = [](int dark) { return dark > 0; };
+        const qsizetype lowestInk = ink.size() - 1 - (std::find_if(ink.rbegin(), ink.rend(), inked) - ink.rbegin());
         QVERIFY(lowestInk >= 0);
         // (Scaled, glyphs snap to device pixels: a pixel of slack.)
         QVERIFY2(lowestInk / ratio < wholeLines * lineHeight + 1,
@@ -459,12 +475,10 @@ private slots:
         QVERIFY(!echo.showsAllText());
         const QImage drawn = echo.grab().toImage();
         const qreal ratio = drawn.devicePixelRatio();
+        const QList<int> ink = inkByRow(drawn);
         const auto inkIn = [&](int line) {
-            int ink = 0;
-            for (int y = int(line * metrics.height() * ratio); y < int((line + 1) * metrics.height() * ratio); ++y)
-                for (int x = 0; x < drawn.width(); ++x)
-                    ink += qGray(drawn.pixel(x, y)) < 128;
-            return ink;
+            const int from = int(line * metrics.height() * ratio), to = int((line + 1) * metrics.height() * ratio);
+            return std::accumulate(ink.begin() + from, ink.begin() + to, 0);
         };
         // The first two lines are alike: eights drawn over ones would add to one.
         const int first = inkIn(0), second = inkIn(1);
@@ -487,15 +501,8 @@ private slots:
     {
         QFETCH(QString, added);
         const auto inkRows = [this] {
-            const QImage drawn = label("CalcBox")->grab().toImage();
-            int rows = 0;
-            for (int y = 0; y < drawn.height(); ++y) {
-                int x = 0;
-                while (x < drawn.width() && qGray(drawn.pixel(x, y)) >= 128)
-                    ++x;
-                rows += x < drawn.width();
-            }
-            return rows;
+            const QList<int> ink = inkByRow(label("CalcBox")->grab().toImage());
+            return int(std::count_if(ink.begin(), ink.end(), [](int dark) { return dark > 0; }));
         };
         type("Modifier", QStringLiteral("+0"));
         roll();

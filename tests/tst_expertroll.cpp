@@ -163,104 +163,156 @@ private slots:
         QVERIFY(outcome.error.empty());
     }
 
-    // A roll that cannot be made names the box and what it held.
+    // A roll that cannot be made names the box it sends the user back to
+    // and what that box held: the first box that cannot be read, or the
+    // number of dice for a total too large.
     void rollErrors_data()
     {
         QTest::addColumn<QString>("dice");
         QTest::addColumn<QString>("sides");
         QTest::addColumn<QString>("modifier");
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<int>("box");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("letters in dice") << "abc" << "6" << "+0"
-                                         << "The number of dice, \"abc\", is not a number. "
-                                            "Type how many dice to roll, such as 3.";
-        QTest::newRow("empty dice") << "" << "6" << "+0"
-                                    << "The number of dice is empty. Type how many dice to roll, such as 3.";
-        QTest::newRow("empty sides") << "2" << "" << "+0"
-                                     << "The number of sides is empty. "
-                                        "Type how many sides each die has, such as 6 or 20.";
-        QTest::newRow("inf sides") << "2" << "inf" << "+0"
-                                   << "The number of sides, \"inf\", is not a number. "
-                                      "Type how many sides each die has, such as 6 or 20.";
-        QTest::newRow("bad modifier") << "2" << "6" << "plus two"
-                                      << "The modifier, \"plus two\", is not a number. "
-                                         "Type a number to add or take away, such as +2 or -1.";
-        QTest::newRow("too many digits") << "2" << "9" + QString(400, '9') << "0"
-                                         << "The number of sides, \"" + QString(40, '9')
-                                                + QChar(0x2026) + "\", is too large to roll with. "
-                                                  "Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("letters in dice")
+            << "abc" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"abc\", is not a number. "
+               "Type how many dice to roll, such as 3.";
+        QTest::newRow("empty dice")
+            << "" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice is empty. Type how many dice to roll, such as 3.";
+        QTest::newRow("empty sides")
+            << "2" << "" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides is empty. "
+               "Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("inf sides")
+            << "2" << "inf" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"inf\", is not a number. "
+               "Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("bad modifier")
+            << "2" << "6" << "plus two" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"plus two\", is not a number. "
+               "Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("too many digits")
+            << "2" << "9" + QString(400, '9') << "0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"" + QString(40, '9')
+               + QChar(0x2026) + "\", is too large to roll with. "
+               "Type how many sides each die has, such as 6 or 20.";
         // Cut between whole characters: twenty full-width letters are
         // shown whole, forty-one are cut after the fortieth.
-        QTest::newRow("wide characters") << QString(20, QChar(0xFF21)) << "6" << "+0"
-                                         << "The number of dice, \"" + QString(20, QChar(0xFF21))
-                                                + "\", is not a number. Type how many dice to roll, such as 3.";
-        QTest::newRow("wide characters, cut") << QString(41, QChar(0xFF21)) << "6" << "+0"
-                                              << "The number of dice, \"" + QString(40, QChar(0xFF21)) + QChar(0x2026)
-                                                     + "\", is not a number. Type how many dice to roll, such as 3.";
-        QTest::newRow("overflow, quoted short") << "1" + QString(200, '0') << "2" + QString(200, '0') << "+0"
-                                                << "The total of \"1" + QString(39, '0') + QChar(0x2026)
-                                                       + "\" dice of \"2" + QString(39, '0') + QChar(0x2026)
-                                                       + "\" sides, with a modifier of \"+0\", is too large to compute.";
-        QTest::newRow("decimal comma") << "2" << "6" << "2,5"
-                                       << "The modifier, \"2,5\", is not a number. "
-                                          "Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma, no whole part") << "2" << "6" << ",5"
-                                                     << "The modifier, \",5\", is not a number. "
-                                                        "Write a decimal with a point, such as 2.5.";
-        QTest::newRow("comma after a letter") << "2" << "a,1" << "+0"
-                                              << "The number of sides, \"a,1\", is not a number. "
-                                                 "Type how many sides each die has, such as 6 or 20.";
-        QTest::newRow("comma alone") << "2" << "," << "+0"
-                                     << "The number of sides, \",\", is not a number. "
-                                        "Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("wide characters")
+            << QString(20, QChar(0xFF21)) << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"" + QString(20, QChar(0xFF21))
+               + "\", is not a number. Type how many dice to roll, such as 3.";
+        QTest::newRow("wide characters, cut")
+            << QString(41, QChar(0xFF21)) << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"" + QString(40, QChar(0xFF21)) + QChar(0x2026)
+               + "\", is not a number. Type how many dice to roll, such as 3.";
+        QTest::newRow("overflow, quoted short")
+            << "1" + QString(200, '0') << "2" + QString(200, '0') << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The total of \"1" + QString(39, '0') + QChar(0x2026)
+               + "\" dice of \"2" + QString(39, '0') + QChar(0x2026)
+               + "\" sides, with a modifier of \"+0\", is too large to compute.";
+        QTest::newRow("decimal comma")
+            << "2" << "6" << "2,5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"2,5\", is not a number. "
+               "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma, no whole part")
+            << "2" << "6" << ",5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \",5\", is not a number. "
+               "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("comma after a letter")
+            << "2" << "a,1" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"a,1\", is not a number. "
+               "Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("comma alone")
+            << "2" << "," << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \",\", is not a number. "
+               "Type how many sides each die has, such as 6 or 20.";
         // Quoted on one line, as the box shows it.
-        QTest::newRow("line breaks inside") << "3\r\n4\t5" << "6" << "+0"
-                                            << "The number of dice, \"3  4 5\", is not a number. "
-                                               "Type how many dice to roll, such as 3.";
-        QTest::newRow("thousands separator") << "1,000" << "6" << "+0"
-                                             << "The number of dice, \"1,000\", is not a number. Write a whole number "
-                                                "without a separator, such as 1000, or a decimal with a point, such as 2.5.";
-        QTest::newRow("thousands separators") << "2" << "1,000,000" << "+0"
-                                              << "The number of sides, \"1,000,000\", is not a number. Write a whole "
-                                                 "number without a separator, such as 1000, or a decimal with a point, "
-                                                 "such as 2.5.";
-        QTest::newRow("Arabic thousands separator") << "\u06F1\u066C\u06F0\u06F0\u06F0" << "6" << "+0"
-                                                    << "The number of dice, \"\u06F1\u066C\u06F0\u06F0\u06F0\", is not "
-                                                       "a number. Write a whole number without a separator, such as "
-                                                       "1000, or a decimal with a point, such as 2.5.";
-        QTest::newRow("four digits after a comma") << "2" << "6" << "1,2345"
-                                                   << "The modifier, \"1,2345\", is not a number. "
-                                                      "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("line breaks inside")
+            << "3\r\n4\t5" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"3  4 5\", is not a number. "
+               "Type how many dice to roll, such as 3.";
+        QTest::newRow("thousands separator")
+            << "1,000" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"1,000\", is not a number. Write a whole number "
+               "without a separator, such as 1000, or a decimal with a point, such as 2.5.";
+        QTest::newRow("thousands separators")
+            << "2" << "1,000,000" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"1,000,000\", is not a number. Write a whole "
+               "number without a separator, such as 1000, or a decimal with a point, "
+               "such as 2.5.";
+        QTest::newRow("Arabic thousands separator")
+            << "\u06F1\u066C\u06F0\u06F0\u06F0" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"\u06F1\u066C\u06F0\u06F0\u06F0\", is not "
+               "a number. Write a whole number without a separator, such as "
+               "1000, or a decimal with a point, such as 2.5.";
+        QTest::newRow("four digits after a comma")
+            << "2" << "6" << "1,2345" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"1,2345\", is not a number. "
+               "Write a decimal with a point, such as 2.5.";
         // A character that only looks like a sign or digit is named, so that
         // the quote and the advice cannot look alike.
-        QTest::newRow("en dash") << "2" << "6" << "\u20132"
-                                 << "The modifier, \"\u20132\", is not a number. The \"\u2013\" in it is an en dash, "
-                                    "not a minus sign. Type a number to add or take away, such as +2 or -1.";
-        QTest::newRow("hyphen") << "2" << "6" << "\u20101"
-                                << "The modifier, \"\u20101\", is not a number. The \"\u2010\" in it is a hyphen, "
-                                   "not a minus sign. Type a number to add or take away, such as +2 or -1.";
-        QTest::newRow("letter O") << "1O" << "6" << "+0"
-                                  << "The number of dice, \"1O\", is not a number. The \"O\" in it is the letter O, "
-                                     "not the digit zero. Type how many dice to roll, such as 3.";
-        QTest::newRow("letter l") << "2" << "l2" << "+0"
-                                  << "The number of sides, \"l2\", is not a number. The \"l\" in it is the letter l, "
-                                     "not the digit one. Type how many sides each die has, such as 6 or 20.";
-        QTest::newRow("superscript two") << "2" << "2\u00B2" << "+0"
-                                         << "The number of sides, \"2\u00B2\", is not a number. The \"\u00B2\" in it is "
-                                            "a superscript two, not the digit two. Type how many sides each die has, "
-                                            "such as 6 or 20.";
-        QTest::newRow("middle dot") << "2\u00B75" << "6" << "+0"
-                                    << "The number of dice, \"2\u00B75\", is not a number. The \"\u00B7\" in it is a "
-                                       "middle dot, not a decimal point. Type how many dice to roll, such as 3.";
-        QTest::newRow("a word is no look-alike") << "one" << "6" << "+0"
-                                                 << "The number of dice, \"one\", is not a number. "
-                                                    "Type how many dice to roll, such as 3.";
-        QTest::newRow("other digits, quoted as typed") << "\u06F3x" << "6" << "+0"
-                                                       << "The number of dice, \"\u06F3x\", is not a number. "
-                                                          "Type how many dice to roll, such as 3.";
-        QTest::newRow("dice named first") << "x" << "y" << "z"
-                                          << "The number of dice, \"x\", is not a number. "
-                                             "Type how many dice to roll, such as 3.";
+        QTest::newRow("en dash")
+            << "2" << "6" << "\u20132" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"\u20132\", is not a number. The \"\u2013\" in it is an en dash, "
+               "not a minus sign. Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("hyphen")
+            << "2" << "6" << "\u20101" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"\u20101\", is not a number. The \"\u2010\" in it is a hyphen, "
+               "not a minus sign. Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("letter O")
+            << "1O" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"1O\", is not a number. The \"O\" in it is the letter O, "
+               "not the digit zero. Type how many dice to roll, such as 3.";
+        QTest::newRow("letter l")
+            << "2" << "l2" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"l2\", is not a number. The \"l\" in it is the letter l, "
+               "not the digit one. Type how many sides each die has, such as 6 or 20.";
+        QTest::newRow("superscript two")
+            << "2" << "2\u00B2" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"2\u00B2\", is not a number. The \"\u00B2\" in it is "
+               "a superscript two, not the digit two. Type how many sides each die has, "
+               "such as 6 or 20.";
+        QTest::newRow("middle dot")
+            << "2\u00B75" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"2\u00B75\", is not a number. The \"\u00B7\" in it is a "
+               "middle dot, not a decimal point. Type how many dice to roll, such as 3.";
+        QTest::newRow("a word is no look-alike")
+            << "one" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"one\", is not a number. "
+               "Type how many dice to roll, such as 3.";
+        QTest::newRow("other digits, quoted as typed")
+            << "\u06F3x" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"\u06F3x\", is not a number. "
+               "Type how many dice to roll, such as 3.";
+        QTest::newRow("dice named first")
+            << "x" << "y" << "z" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"x\", is not a number. "
+               "Type how many dice to roll, such as 3.";
+        QTest::newRow("sides before modifier")
+            << "2" << "y" << "z" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"y\", is not a number. "
+               "Type how many sides each die has, such as 6 or 20.";
+        // Arithmetic past the range of double precision is an error, never a
+        // made-up number, and sends the user to the number of dice.
+        const QString big = "1" + QString(200, '0');
+        const QString bigQuoted = "1" + QString(39, '0') + QChar(0x2026);
+        const QString tooLarge = "The total of \"" + bigQuoted + "\" dice of \"" + bigQuoted
+                                 + "\" sides, with a modifier of \"0\", is too large to compute.";
+        QTest::newRow("sides times dice") << big << big << "0" << 0.5f << int(ExpertBox::Dice) << tooLarge;
+        QTest::newRow("infinity times a zero draw") << big << big << "0" << 0.0f << int(ExpertBox::Dice) << tooLarge;
+        QTest::newRow("negative dice")
+            << "-" + big << big << "0" << 0.5f << int(ExpertBox::Dice)
+            << "The total of \"-1" + QString(38, '0') + QChar(0x2026)
+               + "\" dice of \"" + bigQuoted
+               + "\" sides, with a modifier of \"0\", is too large to compute.";
+        QTest::newRow("modifier too large")
+            << "1" << "4" << "1" + QString(308, '0') + "0" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"" + bigQuoted + "\", is too large to roll with. "
+               "Type a number to add or take away, such as +2 or -1.";
     }
 
     void rollErrors()
@@ -268,63 +320,13 @@ private slots:
         QFETCH(QString, dice);
         QFETCH(QString, sides);
         QFETCH(QString, modifier);
-        QFETCH(QString, error);
-        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), 0.5f);
-        QVERIFY(!outcome.result.has_value());
-        QCOMPARE(QString::fromStdString(outcome.error), error);
-    }
-
-    // Which box an error sends the user back to: the first that cannot be
-    // read, or the number of dice for a total too large.
-    void errorsNameTheirBox_data()
-    {
-        QTest::addColumn<QString>("dice");
-        QTest::addColumn<QString>("sides");
-        QTest::addColumn<QString>("modifier");
-        QTest::addColumn<int>("box");
-        QTest::newRow("dice") << "x" << "6" << "+0" << int(ExpertBox::Dice);
-        QTest::newRow("sides") << "2" << "" << "+0" << int(ExpertBox::Sides);
-        QTest::newRow("modifier") << "2" << "6" << "two" << int(ExpertBox::Modifier);
-        QTest::newRow("sides before modifier") << "2" << "y" << "z" << int(ExpertBox::Sides);
-        QTest::newRow("too large") << "1" + QString(200, '0') << "1" + QString(200, '0') << "+0"
-                                   << int(ExpertBox::Dice);
-    }
-
-    void errorsNameTheirBox()
-    {
-        QFETCH(QString, dice);
-        QFETCH(QString, sides);
-        QFETCH(QString, modifier);
-        QFETCH(int, box);
-        const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), 0.5f);
-        QVERIFY(!outcome.result.has_value());
-        QCOMPARE(int(outcome.errorBox), box);
-    }
-
-    // Arithmetic past the range of double precision is an error, never a
-    // made-up number; the largest finite totals are still shown in full.
-    void overflowIsAnError_data()
-    {
-        QTest::addColumn<QString>("dice");
-        QTest::addColumn<QString>("sides");
-        QTest::addColumn<QString>("modifier");
-        QTest::addColumn<float>("draw");
-        const QString big = "1" + QString(200, '0');
-        QTest::newRow("sides times dice") << big << big << "0" << 0.5f;
-        QTest::newRow("infinity times a zero draw") << big << big << "0" << 0.0f;
-        QTest::newRow("modifier") << "1" << "4" << "1" + QString(308, '0') + "0" << 0.5f;
-        QTest::newRow("negative dice") << "-" + big << big << "0" << 0.5f;
-    }
-
-    void overflowIsAnError()
-    {
-        QFETCH(QString, dice);
-        QFETCH(QString, sides);
-        QFETCH(QString, modifier);
         QFETCH(float, draw);
+        QFETCH(int, box);
+        QFETCH(QString, error);
         const ExpertOutcome outcome = ExpertRoll(dice.toStdString(), sides.toStdString(), modifier.toStdString(), draw);
         QVERIFY(!outcome.result.has_value());
-        QVERIFY2(QString::fromStdString(outcome.error).contains("too large"), outcome.error.c_str());
+        QCOMPARE(QString::fromStdString(outcome.error), error);
+        QCOMPARE(int(outcome.errorBox), box);
     }
 
     void echo()

@@ -14,7 +14,6 @@
 
 using namespace rulvane;
 
-Q_DECLARE_METATYPE(const DicePreset *)
 
 namespace {
 
@@ -63,17 +62,11 @@ class TestFairness : public QObject
 {
     Q_OBJECT
 
-    void presetRows()
-    {
-        QTest::addColumn<const DicePreset *>("preset");
-        for (const DicePreset &preset : DicePresets)
-            QTest::newRow(preset.Name) << &preset;
-    }
 
 private slots:
     // Exact, not statistical: over all 2^24 draws every total of a preset
     // has its fair share, to one draw in 2^24.
-    void everyPresetIsExactlyFair_data() { presetRows(); }
+    void everyPresetIsExactlyFair_data() { testing::presetRows(); }
     void everyPresetIsExactlyFair()
     {
         QFETCH(const DicePreset *, preset);
@@ -146,7 +139,7 @@ private slots:
     // The program's own generator, seeded: a chi-square over each preset,
     // and the lowest and highest totals at their expected rate (within
     // 4.5 standard deviations; the seed is fixed, so this cannot flake).
-    void seededGeneratorIsUniform_data() { presetRows(); }
+    void seededGeneratorIsUniform_data() { testing::presetRows(); }
     void seededGeneratorIsUniform()
     {
         QFETCH(const DicePreset *, preset);

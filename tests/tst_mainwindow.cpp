@@ -100,8 +100,7 @@ private slots:
 
         QCOMPARE(main->centralWidget()->size(), QSize(twips(6285), twips(5340)));
         QCOMPARE(main->minimumSize(), main->maximumSize());
-        const QPoint offCentre = main->frameGeometry().center() - main->screen()->availableGeometry().center();
-        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(testing::offCentre(main.get(), main->screen()->availableGeometry().center()), QString());
         QCOMPARE(main->height(), main->menuBar()->height() + twips(5340));
         main->resize(800, 800);
         QCoreApplication::processEvents();
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(bar->text(), message->windowTitle());
         checkOwnTitleBar(message.data(), bar, {QStringLiteral("Close")});
         // Main, under a message of its own that has the keys, shows it has not.
-        QTRY_COMPARE(control<TitleBar>(window.get(), "TitleBar")->caption().name(), QStringLiteral("#676767"));
+        QTRY_COMPARE(control<TitleBar>(window.get(), "TitleBar")->caption().name(), testing::FadedCaption);
         // Its text and button stand below the bar, not under it.
         for (QWidget *child : message->findChildren<QWidget *>()) {
             if (child != bar && child->parentWidget() == message && child->isVisible())
@@ -210,7 +209,7 @@ private slots:
         own->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(own.get()));
         auto *bar = control<TitleBar>(own.get(), "TitleBar");
-        QCOMPARE(bar->background().name(), QStringLiteral("#e6e6e6"));
+        QCOMPARE(bar->background().name(), testing::PlainBar);
         QCOMPARE(bar->caption().name(), QStringLiteral("#000000"));
         const QImage active = bar->grab().toImage();
 
@@ -219,8 +218,8 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!own->isActiveWindow());
-        QCOMPARE(bar->background().name(), QStringLiteral("#e6e6e6"));
-        QCOMPARE(bar->caption().name(), QStringLiteral("#676767")); // 4.52:1 on the bar
+        QCOMPARE(bar->background().name(), testing::PlainBar);
+        QCOMPARE(bar->caption().name(), testing::FadedCaption);
         QVERIFY(bar->grab().toImage() != active);
     }
 

@@ -95,8 +95,8 @@ private slots:
         AboutWindow *about = shell.about();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QCOMPARE(about->screen(), screens[1]);
-        const QPoint offCentre = about->frameGeometry().center() - QPoint(2880, 540);
-        QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2, qPrintable(where(about)));
+        // The middle of the second monitor, 1920 to 3840 by 0 to 1080.
+        QVERIFY2(testing::offCentre(about, QPoint(2880, 540)).isEmpty(), qPrintable(where(about)));
     }
 };
 

@@ -17,7 +17,6 @@
 using namespace rulvane;
 using testing::control;
 
-Q_DECLARE_METATYPE(const DicePreset *)
 
 // A preset's name spells its count, "d" and its sides in words.
 static QString spelledName(int count, int sides)
@@ -40,12 +39,6 @@ class TestSimplePanel : public QObject
     QLabel *diceType() const { return control<QLabel>(main.get(), "DiceType"); }
     QPushButton *button(const char *name) const { return control<QPushButton>(main.get(), name); }
 
-    void presetRows()
-    {
-        QTest::addColumn<const DicePreset *>("preset");
-        for (const DicePreset &preset : DicePresets)
-            QTest::newRow(preset.Name) << &preset;
-    }
 
 private slots:
     void init()
@@ -66,7 +59,7 @@ private slots:
         QCOMPARE(combinations.rbegin()->first, 5);
     }
 
-    void presetAgreesWithItsDice_data() { presetRows(); }
+    void presetAgreesWithItsDice_data() { testing::presetRows(); }
     void presetAgreesWithItsDice()
     {
         QFETCH(const DicePreset *, preset);
@@ -87,7 +80,7 @@ private slots:
     }
 
     // The smallest and the largest draw give the ends of the range.
-    void clickRollsItsRange_data() { presetRows(); }
+    void clickRollsItsRange_data() { testing::presetRows(); }
     void clickRollsItsRange()
     {
         QFETCH(const DicePreset *, preset);

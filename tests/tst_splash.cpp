@@ -83,8 +83,7 @@ private slots:
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash->size(), QSize(492, 283));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
-        const QPoint offCentre = splash->frameGeometry().center() - splash->screen()->availableGeometry().center();
-        QVERIFY(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2);
+        QCOMPARE(testing::offCentre(splash, splash->screen()->availableGeometry().center()), QString());
         QVERIFY(!mainExists());
     }
 
