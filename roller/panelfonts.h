@@ -7,8 +7,8 @@
 
 namespace rulvane {
 
-// The faces of the main window's panels, in one place, so that they can be
-// loaded while the splash is up.
+// The faces of the main window's panels beyond the dialog face, in one
+// place: both panels draw their results in one.
 inline QFont resultFont()
 {
     return makeFont("Arial", 36);
