@@ -154,7 +154,8 @@ bool lookUp(void *library, const char *name, T &to)
 
 std::optional<WaylandClient> waylandClient()
 {
-    void *library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    // By its SONAME, as the build read it from the library.
+    void *library = dlopen(RULVANE_WAYLAND_CLIENT, RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         return std::nullopt;
     WaylandClient c{};
