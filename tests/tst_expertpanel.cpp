@@ -518,6 +518,25 @@ private slots:
         QVERIFY(echo->showsAllText());
     }
 
+    // Marks spread over many characters are all drawn: only a run of more
+    // than 30 on one character is cut short. Forty accented letters written
+    // as a letter and a mark draw as the same forty written as one.
+    void marksOnManyCharactersAreAllDrawn()
+    {
+        const auto ink = [](const QString &text) {
+            FittingLabel label(7.0);
+            placeLabel(&label, "Echo", text, QRect(0, 0, 400, 40), Qt::AlignLeft);
+            label.setFont(makeFont("Arial", 8.25));
+            const QList<int> rows = inkByRow(label.grab().toImage());
+            return std::accumulate(rows.begin(), rows.end(), 0);
+        };
+        const int composed = ink(QString(40, QChar(0x00E9)));
+        const int decomposed = ink(QStringLiteral("e\u0301").repeated(40));
+        QVERIFY(composed > 0);
+        QVERIFY2(decomposed > composed * 0.9 && decomposed < composed * 1.1,
+                 qPrintable(QStringLiteral("%1 dark pixels, %2 written as one").arg(decomposed).arg(composed)));
+    }
+
     // The longest texts the boxes take: the roll lays out only the lines its
     // labels can show, however long the texts.
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows_data()

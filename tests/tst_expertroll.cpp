@@ -222,6 +222,21 @@ private slots:
             << "2" << "6" << ",5" << 0.5f << int(ExpertBox::Modifier)
             << "The modifier, \",5\", is not a number. "
                "Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma after a plus")
+            << "2" << "6" << "+,5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"+,5\", is not a number. Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma after a minus")
+            << "2" << "6" << "-,5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"-,5\", is not a number. Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma after spaces and a sign")
+            << "2" << "6" << " +,5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \" +,5\", is not a number. Write a decimal with a point, such as 2.5.";
+        QTest::newRow("decimal comma after spaces")
+            << "2" << "6" << " ,5" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \" ,5\", is not a number. Write a decimal with a point, such as 2.5.";
+        QTest::newRow("comma before a letter")
+            << "2" << "6" << "2,a" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"2,a\", is not a number. Type a number to add or take away, such as +2 or -1.";
         QTest::newRow("comma after a letter")
             << "2" << "a,1" << "+0" << 0.5f << int(ExpertBox::Sides)
             << "The number of sides, \"a,1\", is not a number. "
