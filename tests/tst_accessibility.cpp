@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -395,7 +396,12 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), control<QWidget>(main(), "MainMenu"));
         focused.clear();
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
-        QCOMPARE(QApplication::activePopupWidget(), control<QWidget>(main(), "HelpMenu"));
+        auto *help = control<QMenu>(main(), "HelpMenu");
+        QCOMPARE(QApplication::activePopupWidget(), help);
+        // Opened as F10 opens the first: no item chosen until Down.
+        QCOMPARE(help->activeAction(), nullptr);
+        QTest::keyClick(help, Qt::Key_Down);
+        QCOMPARE(help->activeAction(), control<QAction>(main(), "HelpMenuAbout"));
         // Offscreen, an open menu is the active window, and the toolkit
         // hands nothing back: the screen-reader leg runs this on X11.
         for (QObject *object : std::as_const(focused))

@@ -251,8 +251,9 @@ def about_checks(d):
 
 
 def open_about_by_keys(d):
-    """F10 opens the menu bar, Right goes to Help, Return chooses About."""
-    for key in ("F10", "Right", "Return"):
+    """F10 opens the first menu, Right opens Help, Down goes to About and
+    Return chooses it: an opened menu has no item chosen until Down."""
+    for key in ("F10", "Right", "Down", "Return"):
         d.key(key)
         time.sleep(0.4)
     return about_checks(d)
