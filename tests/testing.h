@@ -31,6 +31,15 @@ namespace testing {
 inline const QString PlainBar = QStringLiteral("#e6e6e6");
 inline const QString FadedCaption = QStringLiteral("#676767");
 
+// Whether a face asked for as "Arial" is one with Arial's metrics: Arial
+// itself where it is installed, else Liberation Sans or Arimo, or the
+// program's own copy of Liberation Sans.
+inline bool hasArialMetrics(const QFont &font)
+{
+    return QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}.contains(
+        font.family());
+}
+
 // A row for each of the 35 presets, named as its button is, in a column
 // "preset".
 inline void presetRows()

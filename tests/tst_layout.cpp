@@ -152,7 +152,11 @@ private slots:
         auto *label = in->findChild<QLabel *>(name);
         QVERIFY(label);
         const QFont font = label->font();
-        QCOMPARE(font.family(), family);
+        // "Arial" is drawn with the installed face that has its metrics.
+        if (family == QLatin1String("Arial"))
+            QVERIFY2(testing::hasArialMetrics(font), qPrintable(font.family()));
+        else
+            QCOMPARE(font.family(), family);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), style.contains('b'));
         QCOMPARE(font.italic(), style.contains('i'));

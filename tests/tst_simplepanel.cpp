@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(form->geometry(), twipsRect(1440, 3840, 2295, 1095));
         QCOMPARE(result()->parentWidget(), form);
         QCOMPARE(result()->geometry(), twipsRect(240, 240, 1815, 735));
-        QCOMPARE(result()->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(testing::hasArialMetrics(result()->font()), qPrintable(result()->font().family()));
         QCOMPARE(result()->font().pointSizeF(), 36.0);
         QVERIFY(result()->alignment() & Qt::AlignHCenter);
         QCOMPARE(diceType()->geometry(), twipsRect(120, 4200, 1215, 495));

@@ -32,21 +32,28 @@ namespace rulvane {
 namespace {
 
 // The windows are laid out for Arial's metrics, which Liberation Sans shares
-// (and Arimo, its other name). A machine with neither, where "Arial" would
-// fall to a wider or taller face and clip, gets the program's own copy of
-// Liberation Sans, loaded only then.
-void carryArialMetrics()
+// (and Arimo, its other name): the face drawn with is one of these, asked
+// for by the name it is installed under. Asked for "Arial" where it is not
+// installed, the toolkit would first fail to find it and then have
+// fontconfig rank every installed face against it, once for each style. A
+// machine with none of them, where "Arial" would fall to a wider or taller
+// face and clip, gets the program's own copy of Liberation Sans, loaded
+// only then.
+const QString &arialMetricsFamily()
 {
-    const QStringList installed = QFontDatabase::families();
-    for (const char *face : {"Arial", "Liberation Sans", "Arimo"}) {
-        if (installed.contains(QString::fromLatin1(face)))
-            return;
-    }
-    initFonts();
-    for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-BoldItalic.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char *face : {"Arial", "Liberation Sans", "Arimo"}) {
+            if (installed.contains(QLatin1String(face)))
+                return QString::fromLatin1(face);
+        }
+        initFonts();
+        for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                                 ":/fonts/LiberationSans-BoldItalic.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return QStringLiteral("Liberation Sans");
+    }();
+    return family;
 }
 
 } // namespace
@@ -56,12 +63,12 @@ QFont makeFont(const char *family, qreal pointSize, FontStyles style)
     // The classic dialog face is rarely installed; draw it with the face
     // that stands in for Arial rather than with the desktop's wide default.
     static const bool substituted = [] {
-        carryArialMetrics();
+        arialMetricsFamily(); // the program's own copy, where it is needed
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         return true;
     }();
     (void)substituted;
-    QFont font(QString::fromLatin1(family));
+    QFont font(qstrcmp(family, "Arial") == 0 ? arialMetricsFamily() : QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
     font.setBold(style.testFlag(FontStyle::Bold));
     font.setItalic(style.testFlag(FontStyle::Italic));
