@@ -214,26 +214,14 @@ private slots:
             << "The total of \"1" + QString(39, '0') + QChar(0x2026)
                + "\" dice of \"2" + QString(39, '0') + QChar(0x2026)
                + "\" sides, with a modifier of \"+0\", is too large to compute.";
-        QTest::newRow("decimal comma")
-            << "2" << "6" << "2,5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \"2,5\", is not a number. "
-               "Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma, no whole part")
-            << "2" << "6" << ",5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \",5\", is not a number. "
-               "Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma after a plus")
-            << "2" << "6" << "+,5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \"+,5\", is not a number. Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma after a minus")
-            << "2" << "6" << "-,5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \"-,5\", is not a number. Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma after spaces and a sign")
-            << "2" << "6" << " +,5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \" +,5\", is not a number. Write a decimal with a point, such as 2.5.";
-        QTest::newRow("decimal comma after spaces")
-            << "2" << "6" << " ,5" << 0.5f << int(ExpertBox::Modifier)
-            << "The modifier, \" ,5\", is not a number. Write a decimal with a point, such as 2.5.";
+        // A decimal comma, wherever it stands in the number, gets the advice
+        // to write a point.
+        for (const char *modifier : {"2,5", ",5", "+,5", "-,5", " +,5", " ,5"}) {
+            QTest::addRow("decimal comma in \"%s\"", modifier)
+                << "2" << "6" << modifier << 0.5f << int(ExpertBox::Modifier)
+                << QStringLiteral("The modifier, \"%1\", is not a number. "
+                                  "Write a decimal with a point, such as 2.5.").arg(QLatin1String(modifier));
+        }
         QTest::newRow("comma before a letter")
             << "2" << "6" << "2,a" << 0.5f << int(ExpertBox::Modifier)
             << "The modifier, \"2,a\", is not a number. Type a number to add or take away, such as +2 or -1.";
