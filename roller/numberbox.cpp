@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCompleter>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -138,12 +139,29 @@ NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const 
     }();
     (void)installed;
     setObjectName(QString::fromLatin1(name));
-    setEditable(true);
-    setCompleter(nullptr);
+    makeEditableWithoutCompleter();
     setInsertPolicy(QComboBox::NoInsert);
     setValidator(new OneLineValidator(this));
     setGeometry(rect);
     setEditText(QString::fromLatin1(text));
+}
+
+// Editable as setEditable(true) makes a box, less the completer that it
+// builds on the list's model, only for it to be removed again: the box
+// builds none for a line edit that already has one, and one with no model
+// is cheap. Removed, the line edit's own completer is deleted.
+void NumberBox::makeEditableWithoutCompleter()
+{
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    auto *placeholder = new QCompleter(edit);
+    edit->setCompleter(placeholder);
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 bool NumberBox::drawsItsArrow() const

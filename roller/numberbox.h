@@ -23,6 +23,9 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void makeEditableWithoutCompleter();
 };
 
 } // namespace rulvane

@@ -96,9 +96,16 @@ void Shell::start()
     // with it the program's last window.
     track(splash_, new SplashWindow);
     connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
-    // Main's icon is read once the splash has painted, while it is up:
-    // neither window's first frame waits for it.
-    connect(splash_, &SplashWindow::firstPainted, this, [] { AppIcon(); }, Qt::QueuedConnection);
+    // Main's icon and the image plug-ins that Main's first frame would
+    // load are read once the splash has painted, while it is up: neither
+    // window's first frame waits for them.
+    connect(
+        splash_, &SplashWindow::firstPainted, this,
+        [] {
+            AppIcon();
+            LoadImagePlugins();
+        },
+        Qt::QueuedConnection);
     splash_->show();
     // Keys dismiss only while the splash is the active window, and no
     // window manager activates a new window of this kind on its own.

@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "testing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 
 using namespace rulvane;
 using testing::control;
@@ -47,6 +50,7 @@ public:
         NoSunkenBoxes, // leaves every sunken box out, as Breeze does
         BareSmallLists, // an editable list lower than 36 pixels is a bare text field, as in Adwaita
         DarkButtons, // every button's face dark whatever the palette, as in Adwaita's dark variant
+        MenuLists, // a list opens as a menu over its box, as in Breeze
     };
 
     explicit StandIn(Quirk quirk)
@@ -77,6 +81,14 @@ public:
             return;
         }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (quirk_ == Quirk::MenuLists && hint == SH_ComboBox_Popup)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
 private:
@@ -114,6 +126,7 @@ class TestStyles : public QObject
         QTest::newRow("no sunken boxes") << StyleMaker([] { return new StandIn(StandIn::Quirk::NoSunkenBoxes); });
         QTest::newRow("bare small lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::BareSmallLists); });
         QTest::newRow("dark buttons") << StyleMaker([] { return new StandIn(StandIn::Quirk::DarkButtons); });
+        QTest::newRow("menu lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::MenuLists); });
         for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
             if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
                 QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
@@ -163,6 +176,39 @@ private slots:
             const QRect area = arrow & box->rect();
             QVERIFY2(colours(drawn, QRectF(area.topLeft() * scale, area.size() * scale).toRect()) > 1, name);
         }
+    }
+
+    // The Modifier list, longer than the ten entries a list shows at once,
+    // opens as the toolkit's own editable list of the same entries opens,
+    // whatever the style: as large, and with a scroll bar where that has
+    // one or would have one on a smaller screen.
+    void theLongListOpensAsTheToolkitsOwn_data() { styleRows(); }
+    void theLongListOpensAsTheToolkitsOwn()
+    {
+        QFETCH(StyleMaker, style);
+        QApplication::setStyle(style());
+        const auto main = testing::openMainWindow();
+        QVERIFY(main);
+        main->ShowExpertMode();
+        auto *box = control<QComboBox>(main.get(), "Modifier");
+        QComboBox own(box->parentWidget());
+        own.setStyle(box->style());
+        own.setEditable(true);
+        for (int i = 0; i < box->count(); ++i)
+            own.addItem(box->itemText(i));
+        own.setGeometry(box->geometry());
+        own.show();
+        const auto opened = [](QComboBox *list) {
+            list->showPopup();
+            QAbstractItemView *view = list->view();
+            if (!QTest::qWaitFor([view] { return view->isVisible(); }))
+                return std::make_tuple(QSize(), false, Qt::ScrollBarAlwaysOff);
+            const auto seen = std::make_tuple(view->window()->size(), view->verticalScrollBar()->isVisible(),
+                                              view->verticalScrollBarPolicy());
+            list->hidePopup();
+            return seen;
+        };
+        QCOMPARE(opened(box), opened(&own));
     }
 
     // About's face stays light on any desktop; its buttons' black captions

@@ -65,6 +65,15 @@ QPixmap LogoPixmap(qreal devicePixelRatio)
     return sharp;
 }
 
+void LoadImagePlugins()
+{
+    initAssets();
+    // Read as the toolkit reads its own: the format found from the file,
+    // which asks every plug-in.
+    QImageReader reader(QStringLiteral(":/assets/rulvane-64.png"));
+    (void)reader.format();
+}
+
 QPixmap WarningPixmap(int side, qreal devicePixelRatio)
 {
     QPixmap pixmap(QSize(side, side) * devicePixelRatio);

@@ -20,4 +20,9 @@ QPixmap LogoPixmap(qreal devicePixelRatio = 1.0);
 // density so that it is sharp on any screen.
 QPixmap WarningPixmap(int side, qreal devicePixelRatio);
 
+// Loads the image plug-ins, which the toolkit loads all at once the first
+// time it reads a picture of its own (the style's, the menu bar's
+// extension arrow) without naming its format: call it where nothing waits.
+void LoadImagePlugins();
+
 } // namespace rulvane
