@@ -146,8 +146,6 @@ SplashWindow::SplashWindow(QWidget *parent)
     centerOnScreen(this);
 }
 
-// Any key that makes a character dismisses; arrows, function keys and
-// modifiers alone make none.
 void SplashWindow::paintEvent(QPaintEvent *)
 {
     if (!painted_) {
@@ -156,6 +154,8 @@ void SplashWindow::paintEvent(QPaintEvent *)
     }
 }
 
+// Any key that makes a character dismisses; arrows, function keys and
+// modifiers alone make none.
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->text().isEmpty()) {

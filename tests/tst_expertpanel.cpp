@@ -537,6 +537,26 @@ private slots:
                  qPrintable(QStringLiteral("%1 dark pixels, %2 written as one").arg(decomposed).arg(composed)));
     }
 
+    // Marks past the 30 that one character carries change nothing that is
+    // drawn, the ellipsis line included: it starts where it would without
+    // them, not on a mark or short of its first character.
+    void marksLeftOutShiftNoLine()
+    {
+        bool whole = true;
+        const auto drawn = [&whole](int marks) {
+            FittingLabel label(7.0);
+            const QString accented = QStringLiteral("e") + QString(marks, QChar(0x0301));
+            placeLabel(&label, "Echo", accented.repeated(12) + QString(400, '8'), QRect(0, 0, 81, 49), Qt::AlignLeft);
+            label.setFont(makeFont("Arial", 7.0));
+            whole = label.showsAllText();
+            return label.grab().toImage();
+        };
+        const QImage most = drawn(30);
+        QVERIFY(!whole); // it ends in an ellipsis
+        QCOMPARE(drawn(45), most);
+        QVERIFY(most != drawn(0)); // the marks are drawn
+    }
+
     // The longest texts the boxes take: the roll lays out only the lines its
     // labels can show, however long the texts.
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows_data()
