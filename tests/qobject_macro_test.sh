@@ -5,14 +5,18 @@
 # it the class has its base's meta-object, so findChild and qobject_cast
 # take any object of the base for it, and readers and tests see the base's
 # class name.
-#   qobject_macro_test.sh SOURCE-DIR QT-HEADERS-DIR
+#   qobject_macro_test.sh SOURCE-DIR QT-HEADERS-DIR [FOLDER...]
+# FOLDERs of SOURCE-DIR are looked through, by default the program's, its
+# tools', benchmarks' and tests', less this check's own fixtures.
 top=$1
 qt=$2
+shift 2
+[ $# -gt 0 ] || set -- shell roller ui tools bench tests
 [ -d "$qt/QtCore" ] || { echo "no Qt headers in $qt" >&2; exit 1; }
 
 # "name base has-macro where" for each class of ours with a base, its first
 # base named; Q_OBJECT counts up to the class's closing brace.
-classes=$(cd "$top" && find shell roller ui tools bench tests -name '*.h' -o -name '*.cpp' | sort | xargs awk '
+classes=$(cd "$top" && find "$@" -path tests/qobject_macro -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sort | xargs awk '
     FNR == 1 && open { print name, base, macro, where; open = 0 }
     match($0, /^[ \t]*class[ \t]+[A-Za-z_][A-Za-z0-9_]*([ \t]+final)?[ \t]*:[ \t]*(public|protected|private)[ \t]+[A-Za-z_:][A-Za-z0-9_:]*/) {
         if (open) print name, base, macro, where
@@ -48,10 +52,17 @@ while :; do
     [ "$qobjects" = "$before" ] && break
 done
 
+# A check that knows no QObject class would pass anything.
+found=$(echo "$classes" | awk -v known="$qobjects" 'index(known, " " $2 " ")' | wc -l)
+if [ "$found" -eq 0 ]; then
+    echo "no QObject class found in $*: the check sees nothing" >&2
+    exit 1
+fi
+
 missing=$(echo "$classes" | awk -v known="$qobjects" '$3 == 0 && index(known, " " $2 " ") { print "  " $4 ": " $1 " derives from " $2 }')
 if [ -n "$missing" ]; then
     echo "QObject classes without Q_OBJECT:" >&2
     echo "$missing" >&2
     exit 1
 fi
-echo "every QObject class declares Q_OBJECT ($(echo "$classes" | awk -v known="$qobjects" 'index(known, " " $2 " ")' | wc -l) classes)"
+echo "every QObject class declares Q_OBJECT ($found classes)"
