@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -167,6 +169,30 @@ private slots:
         AboutWindow *about = open();
         QVERIFY(about);
         QCOMPARE(about->findChild<QWidget *>(name)->geometry(), rect);
+    }
+
+    // The client area has the colours of Fusion's own light palette, every
+    // role of every group: the highlight that outlines OK, the bevels and
+    // the shadow that the styles draw buttons and frames with.
+    void theFaceHasTheLightPalettesColours()
+    {
+        AboutWindow *about = open();
+        QVERIFY(about);
+        const QPalette face = control<QWidget>(about, "ClientArea")->palette();
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette light = fusion->standardPalette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto role = QPalette::ColorRole(r);
+                if (role == QPalette::NoRole)
+                    continue;
+                QVERIFY2(face.color(group, role) == light.color(group, role),
+                         qPrintable(QStringLiteral("group %1, role %2: %3, not %4")
+                                        .arg(group)
+                                        .arg(r)
+                                        .arg(face.color(group, role).name(), light.color(group, role).name())));
+            }
+        }
     }
 
     // Grey over white, one pixel and two: an etched line.
