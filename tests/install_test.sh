@@ -43,6 +43,8 @@ appstreamcli validate --no-net --explain "$metainfo" >/dev/null || appstreamcli 
 grep -qx "Icon=$id" "$desktop" || fail "the launcher names another icon"
 grep -qx "Exec=rulvane" "$desktop" || fail "the launcher starts another program"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo names another launcher"
+# Debian 12's validator does not ask for a home page; software centres show it.
+grep -Eq '<url type="homepage">https?://[^<]+</url>' "$metainfo" || fail "metainfo has no home page"
 
 # Still running after two seconds: it started and did not crash.
 status=0
