@@ -43,6 +43,16 @@ Character decode(std::string_view text, std::size_t at)
     return {code, size};
 }
 
+// How many bytes from `at` on are of a kind.
+template <typename Kind>
+std::size_t runOf(std::string_view text, std::size_t at, Kind kind)
+{
+    std::size_t end = at;
+    while (end < text.size() && kind(static_cast<unsigned char>(text[end])))
+        ++end;
+    return end - at;
+}
+
 // Unicode's white space: what desktops and web pages put around numbers.
 bool isWhiteSpace(char32_t c)
 {
@@ -101,6 +111,14 @@ std::string plainText(std::string_view text)
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // ASCII other than tabs and line breaks is plain already: taken in
+        // one piece, as nearly every text is, however long.
+        const std::size_t run = runOf(text, at, [](unsigned char b) { return b < 0x80 && (b < 0x09 || b > 0x0D); });
+        if (run > 0) {
+            plain.append(text.substr(at, run));
+            at += run;
+            continue;
+        }
         const Character c = decode(text, at);
         if (isWhiteSpace(c.code))
             plain += ' ';
@@ -309,6 +327,13 @@ std::string OneLine(std::string_view text)
     std::string line;
     line.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // Printable ASCII stays as it is, in one piece.
+        const std::size_t run = runOf(text, at, [](unsigned char b) { return b >= 0x20 && b < 0x7F; });
+        if (run > 0) {
+            line.append(text.substr(at, run));
+            at += run;
+            continue;
+        }
         const Character c = decode(text, at);
         const bool breaks = c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0) || c.code == 0x2028 || c.code == 0x2029;
         line += breaks ? std::string_view(" ") : text.substr(at, c.size);
