@@ -146,10 +146,13 @@ NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const 
     setEditText(QString::fromLatin1(text));
 }
 
-// Editable as setEditable(true) makes a box, less the completer that it
-// builds on the list's model, only for it to be removed again: the box
-// builds none for a line edit that already has one, and one with no model
-// is cheap. Removed, the line edit's own completer is deleted.
+// Made editable as setEditable(true) makes a list, less two things built
+// for nothing as Main is: the completer on the list's model, which the box
+// would remove at once (a list builds none for a line edit that has one,
+// and removing the line edit's own deletes it), and the popup's container,
+// which waits until it is needed, as it does for any line edit set by
+// hand. Where the style opens lists as menus, an editable list's container
+// has a scroll bar of its own: made now, as the toolkit makes it.
 void NumberBox::makeEditableWithoutCompleter()
 {
     auto *edit = new QLineEdit(this);
