@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -24,13 +23,6 @@
 namespace bench {
 
 namespace {
-
-long long nowNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
 
 // The process's own memory, shared libraries' pages that it alone has
 // touched included: what it costs the machine beyond what others share.
@@ -57,6 +49,13 @@ void pressSpace(QWidget *window)
 }
 
 } // namespace
+
+long long nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 
 void FrameWatchingApp::watch(const QMetaObject *type, std::function<void()> finished)
 {
@@ -89,13 +88,9 @@ bool FrameWatchingApp::isWatchedAndExposed(const QWindow *window) const
     return false;
 }
 
-bool countedRun(int argc, char **argv)
+int run(FrameWatchingApp &app, const Steps &steps)
 {
-    return argc > 1 && std::strcmp(argv[1], "count") == 0;
-}
-
-int run(FrameWatchingApp &app, const Steps &steps, const std::function<void()> &show, bool count)
-{
+    const bool count = QCoreApplication::arguments().contains(QStringLiteral("count"));
     const char *t0env = std::getenv("RULVANE_T0");
     const long long t0 = t0env ? std::atoll(t0env) : nowNs();
     double firstMs = 0;
@@ -137,7 +132,7 @@ int run(FrameWatchingApp &app, const Steps &steps, const std::function<void()> &
             pressSpace(steps.pressOn());
         });
     });
-    show();
+    steps.show();
     app.exec();
     std::printf("%.3f %.3f %d %ld\n", firstMs, secondMs, wakeUps, privateMemory);
     return 0;

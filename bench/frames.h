@@ -42,11 +42,14 @@ private:
 //          next window
 //   wakeUps of the event loop in a second, once the last window is up
 //   privateKiB of memory of the process's own, then
-// A child run under callgrind (with "count") ends once its last frame is
-// finished, and marks the counts at each step: "first-frame", "idle" (the
-// wait for the key) and "dismissal".
+// A counted run, one given the argument "count" to run under callgrind,
+// ends once its last frame is finished, and marks the counts at each step:
+// "first-frame", "idle" (the wait for the key) and "dismissal".
 struct Steps {
+    // The class of the first window, and what shows it, called once the
+    // watching is set up.
     const QMetaObject *first = nullptr;
+    std::function<void()> show;
     // The window a key is pressed on once the first frame is finished, and
     // the class of the window that then shows; none for a single window.
     std::function<QWidget *()> pressOn;
@@ -54,10 +57,10 @@ struct Steps {
 };
 
 // Runs the steps in the application's loop, then prints the run's line.
-// `show` shows the first window, after the watching is set up.
-int run(FrameWatchingApp &app, const Steps &steps, const std::function<void()> &show, bool count);
+int run(FrameWatchingApp &app, const Steps &steps);
 
-// Whether argv asks for a counted run ("count") or a timed one.
-bool countedRun(int argc, char **argv);
+// The monotonic clock, in nanoseconds, that a run's times are taken on: the
+// parent passes its start to the child in RULVANE_T0.
+long long nowNs();
 
 } // namespace bench

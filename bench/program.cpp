@@ -17,9 +17,7 @@ int main(int argc, char **argv)
     bench::FrameWatchingApp app(argc, argv);
     fonts.join();
     rulvane::Shell shell;
-    bench::Steps steps;
-    steps.first = &rulvane::SplashWindow::staticMetaObject;
-    steps.pressOn = [&shell]() -> QWidget * { return shell.splash(); };
-    steps.second = &rulvane::MainWindow::staticMetaObject;
-    return bench::run(app, steps, [&shell] { shell.start(); }, bench::countedRun(argc, argv));
+    return bench::run(app, {&rulvane::SplashWindow::staticMetaObject, [&shell] { shell.start(); },
+                            [&shell]() -> QWidget * { return shell.splash(); },
+                            &rulvane::MainWindow::staticMetaObject});
 }

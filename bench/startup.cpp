@@ -30,6 +30,7 @@ struct Run {
     double firstMs, secondMs, wakeUps, privateMiB, peakMiB;
 };
 
+// The children's clock (bench::nowNs), here without linking their Qt.
 long long nowNs()
 {
     timespec t{};

@@ -157,8 +157,7 @@ void NumberBox::makeEditableWithoutCompleter()
 {
     auto *edit = new QLineEdit(this);
     edit->setPalette(palette());
-    auto *placeholder = new QCompleter(edit);
-    edit->setCompleter(placeholder);
+    edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
     setCompleter(nullptr);
     QStyleOptionComboBox option;

@@ -33,11 +33,8 @@ int main(int argc, char **argv)
 {
     bench::FrameWatchingApp app(argc, argv);
     EmptyWindow window;
-    bench::Steps steps;
-    steps.first = &EmptyWindow::staticMetaObject;
-    steps.pressOn = [&window]() -> QWidget * { return &window; };
-    steps.second = &QFrame::staticMetaObject;
-    return bench::run(app, steps, [&window] { window.show(); }, bench::countedRun(argc, argv));
+    return bench::run(app, {&EmptyWindow::staticMetaObject, [&window] { window.show(); },
+                            [&window]() -> QWidget * { return &window; }, &QFrame::staticMetaObject});
 }
 
 #include "empty.moc"

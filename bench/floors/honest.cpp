@@ -83,9 +83,7 @@ int main(int argc, char **argv)
 {
     bench::FrameWatchingApp app(argc, argv);
     Splash splash;
-    bench::Steps steps;
-    steps.first = &Splash::staticMetaObject;
-    return bench::run(app, steps, [&splash] { splash.show(); }, bench::countedRun(argc, argv));
+    return bench::run(app, {&Splash::staticMetaObject, [&splash] { splash.show(); }});
 }
 
 #include "honest.moc"
