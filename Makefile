@@ -7,9 +7,18 @@ FUZZ_SECONDS ?= 120
 # distributions set it, so that one source gives the same package bytes.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026-12-16 +%s)
 export SOURCE_DATE_EPOCH
+# Builds and test runs use every core this process may run on, or JOBS.
+JOBS ?= $(shell nproc)
+export JOBS
+# Compiles go through ccache (install-deps brings it), so that what this
+# machine compiled before, in another clone too, is not compiled again.
+export CMAKE_CXX_COMPILER_LAUNCHER := ccache
+export CMAKE_C_COMPILER_LAUNCHER := ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check \
-    qt-windows windows test-windows windows-again
+    qt-windows qt-windows-archive windows test-windows windows-again
 
 run: build
 	./$(BUILD)/rulvane
@@ -19,10 +28,10 @@ run: build
 STYLE_PACKAGES := adwaita-qt6 $(if $(filter 12,$(shell . /etc/os-release && echo $$VERSION_ID)),,kde-style-breeze)
 test: build
 	@scripts/install-deps $(STYLE_PACKAGES)
-	QT_QPA_PLATFORM=offscreen ctest --preset default -j2
+	QT_QPA_PLATFORM=offscreen ctest --preset default -j$(JOBS)
 
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build --preset default -j2
+	cmake --build --preset default -j$(JOBS)
 
 $(BUILD)/CMakeCache.txt:
 	cmake --preset default
@@ -56,6 +65,11 @@ test-debian13:
 qt-windows: deps
 	scripts/windows qt
 
+# That Qt as one archive, named by its recipe, in build-windows/qt-archive;
+# QT_WINDOWS_ARCHIVE=FILE hands such an archive to a later build.
+qt-windows-archive: deps
+	scripts/windows archive
+
 # The Windows program, its installer and its zip, in build-windows/packages.
 windows: deps
 	scripts/windows build
@@ -77,15 +91,15 @@ screenshots: build
 # a leak fails too.
 sanitize: deps
 	test -f build-asan/CMakeCache.txt || cmake --preset asan
-	cmake --build --preset asan -j2
-	ctest --preset asan -j2
+	cmake --build --preset asan -j$(JOBS)
+	ctest --preset asan -j$(JOBS)
 
 # The expert path under libFuzzer for FUZZ_SECONDS; new finds go to a
 # scratch folder, the corpus in tests/fuzz/corpus stays as committed.
 fuzz:
 	@scripts/install-deps clang libclang-rt-dev
 	test -f build-fuzz/CMakeCache.txt || cmake --preset fuzz
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz -j$(JOBS)
 	rm -rf build-fuzz/new-corpus && mkdir -p build-fuzz/new-corpus
 	./build-fuzz/rulvane-fuzz-expert -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/ build-fuzz/new-corpus tests/fuzz/corpus
@@ -101,7 +115,7 @@ dieharder: build
 bench:
 	@scripts/install-deps libbenchmark-dev xvfb x11-utils dbus valgrind
 	test -f build-bench/CMakeCache.txt || cmake --preset bench
-	cmake --build --preset bench -j2
+	cmake --build --preset bench -j$(JOBS)
 	dbus-run-session -- scripts/bench
 
 # A Debian package in build/. The maintainer is whoever builds it:
