@@ -11,10 +11,14 @@
 #include "ui/announcer.h"
 #include "ui/assets.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 #include "ui/titlebar.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -201,8 +205,15 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
     // program for: it gets the program's title bar too.
     if (hasOwnTitleBar(window()))
         giveOwnTitleBar(message);
-    // The window's Quit works here as in the window.
+    // The window's Quit works here as in the window, and Ctrl+C copies the
+    // message as the toolkit's own does on Windows.
     message->addActions(window()->actions());
+    if (!toolkitCopiesMessages()) {
+        auto *copy = new QAction(message);
+        copy->setShortcuts(QKeySequence::Copy);
+        connect(copy, &QAction::triggered, message, [message] { QGuiApplication::clipboard()->setText(message->text()); });
+        message->addAction(copy);
+    }
     message->open();
     return message;
 }

@@ -61,6 +61,18 @@ bool isWhiteSpace(char32_t c)
            || c == 0x3000;
 }
 
+// Format characters that draw nothing (Unicode's category Cf, less the
+// signs drawn before a number, such as the Arabic number sign): the
+// direction marks, joiners and soft hyphens that a copy from a web page or
+// a word processor brings along. Read and shown as nothing.
+bool isInvisible(char32_t c)
+{
+    return c == 0xAD || c == 0x61C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF
+           || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x13430 && c <= 0x1343F) || (c >= 0x1BCA0 && c <= 0x1BCA3)
+           || (c >= 0x1D173 && c <= 0x1D17A) || c == 0xE0001 || (c >= 0xE0020 && c <= 0xE007F);
+}
+
 // The zero of each run of ten decimal digits in Unicode 15.1: the digits
 // that keyboards of other scripts and input methods type.
 constexpr char32_t DigitZeros[] = {
@@ -105,7 +117,8 @@ char plainForm(char32_t c)
 
 // A text in the plain characters the reading knows: white space as spaces,
 // digits as 0 to 9, the signs and separators above as +, -, point and
-// comma. Every other character stays as it was.
+// comma, and nothing for what draws nothing. Every other character stays
+// as it was.
 std::string plainText(std::string_view text)
 {
     std::string plain;
@@ -122,6 +135,8 @@ std::string plainText(std::string_view text)
         const Character c = decode(text, at);
         if (isWhiteSpace(c.code))
             plain += ' ';
+        else if (isInvisible(c.code))
+            ;
         else if (const int digit = digitValue(c.code); digit >= 0)
             plain += static_cast<char>('0' + digit);
         else if (const char form = plainForm(c.code))
@@ -342,9 +357,54 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
+namespace {
+
+// Line breaking may part a dash from the digit after it, which it never
+// does after a minus sign: a dash typed for one stays with its number.
+bool isBreakingDash(char32_t c)
+{
+    return c >= 0x2010 && c <= 0x2015;
+}
+
+// A box's text as the echo shows it: the number as the user sees it in the
+// box, on one line, with no white space around it and nothing of what
+// draws nothing, and a dash kept with what follows it.
+std::string echoed(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t end = 0; // after the last character that is not white space
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t run = runOf(text, at, [](unsigned char b) { return b > 0x20 && b < 0x7F; });
+        if (run > 0) {
+            shown.append(text.substr(at, run));
+            end = shown.size();
+            at += run;
+            continue;
+        }
+        const Character c = decode(text, at);
+        at += c.size;
+        if (isInvisible(c.code))
+            continue;
+        if (isWhiteSpace(c.code) || c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0)) {
+            if (!shown.empty())
+                shown += ' ';
+            continue;
+        }
+        shown.append(text.substr(at - c.size, c.size));
+        if (isBreakingDash(c.code))
+            shown += "\u2060"; // word joiner
+        end = shown.size();
+    }
+    shown.resize(end);
+    return shown;
+}
+
+} // namespace
+
 std::string EchoText(std::string_view dice, std::string_view sides, std::string_view modifier)
 {
-    return OneLine(dice) + "d" + OneLine(sides) + ", Modifier: " + OneLine(modifier);
+    return echoed(dice) + "d" + echoed(sides) + ", Modifier: " + echoed(modifier);
 }
 
 double ExpertTotal(double dice, double sides, double modifier, float r)

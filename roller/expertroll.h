@@ -13,7 +13,8 @@ namespace rulvane {
 // decimal fraction ("3", "+2", "-1.5", ".5", "4."), with white space of any
 // kind around it. Digits of every script are read by their value; the
 // minus sign U+2212, the full-width signs and point, and the Arabic decimal
-// point as the plain ones. Exponents, "inf", "nan", hexadecimal and
+// point as the plain ones; format characters that draw nothing (direction
+// marks, zero-width spaces and joiners, soft hyphens) as nothing. Exponents, "inf", "nan", hexadecimal and
 // thousands or decimal commas are refused.
 struct NumberReading {
     enum class Status { Ok, Empty, NotANumber, TooLarge };
@@ -26,7 +27,9 @@ NumberReading ReadNumber(std::string_view text);
 // becomes a space, so a pasted "3\n" reads and shows as "3 ".
 std::string OneLine(std::string_view text);
 
-// The echo of a request: "1d4, Modifier: +0".
+// The echo of a request: "1d4, Modifier: +0". Each text is shown as the
+// box shows it: on one line, without the white space around it or the
+// characters that draw nothing.
 std::string EchoText(std::string_view dice, std::string_view sides, std::string_view modifier);
 
 // The expert total before the clamp, in double precision and in this order:

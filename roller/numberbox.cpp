@@ -9,9 +9,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QClipboard>
 #include <QCompleter>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -22,9 +27,16 @@ namespace rulvane {
 
 namespace {
 
+QString oneLine(const QString &text)
+{
+    return QString::fromStdString(OneLine(text.toStdString()));
+}
+
 // A tab or a line break, as a number copied from a spreadsheet cell ends
-// with, becomes a space, so the box, the echo and a message show the same
-// text.
+// with, becomes a space, so the box and a message show the same text. A
+// paste or a drop is put on one line before it goes in, as one step that
+// Undo takes back; the validator catches whatever else comes in, which
+// the line edit then cannot undo.
 class OneLineValidator : public QValidator
 {
     Q_OBJECT
@@ -32,8 +44,57 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        input = QString::fromStdString(OneLine(input.toStdString()));
+        input = oneLine(input);
         return Acceptable;
+    }
+};
+
+class OneLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event != QKeySequence::Paste || isReadOnly())
+            return QLineEdit::keyPressEvent(event);
+        // Shift+Ctrl+Insert pastes the selection where the desktop has one.
+        const bool selection = event->key() == Qt::Key_Insert
+                               && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                               && QGuiApplication::clipboard()->supportsSelection();
+        pasteOnOneLine(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::MiddleButton || isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
+            return QLineEdit::mouseReleaseEvent(event);
+        deselect();
+        pasteOnOneLine(QClipboard::Selection);
+        event->accept();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        if (!event->mimeData()->hasText())
+            return QLineEdit::dropEvent(event);
+        QMimeData line;
+        line.setText(oneLine(event->mimeData()->text()));
+        QDropEvent drop(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers(),
+                        event->type());
+        drop.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&drop);
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+    }
+
+private:
+    void pasteOnOneLine(QClipboard::Mode mode)
+    {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (!text.isEmpty() || hasSelectedText())
+            insert(oneLine(text));
     }
 };
 
@@ -139,6 +200,9 @@ NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const 
     }();
     (void)installed;
     setObjectName(QString::fromLatin1(name));
+    // The wheel changes only the box the user is in, and gives no box the
+    // focus: a list takes it on the wheel by default.
+    setFocusPolicy(Qt::StrongFocus);
     makeEditableWithoutCompleter();
     setInsertPolicy(QComboBox::NoInsert);
     setValidator(new OneLineValidator(this));
@@ -155,7 +219,7 @@ NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const 
 // has a scroll bar of its own: made now, as the toolkit makes it.
 void NumberBox::makeEditableWithoutCompleter()
 {
-    auto *edit = new QLineEdit(this);
+    auto *edit = new OneLineEdit(this);
     edit->setPalette(palette());
     edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <memory>
@@ -492,14 +493,17 @@ private slots:
     void anEchoShowsWhatFitsWhateverItsCharacters_data()
     {
         QTest::addColumn<QString>("added");
-        QTest::newRow("zero-width spaces") << QString(1000, QChar(0x200B));
-        QTest::newRow("zero-width joiners") << QString(3000, QChar(0x200D));
-        QTest::newRow("combining marks") << QString(1000, QChar(0x0301));
+        QTest::addColumn<QString>("echoed");
+        // What draws nothing is not echoed.
+        QTest::newRow("zero-width spaces") << QString(1000, QChar(0x200B)) << QString();
+        QTest::newRow("zero-width joiners") << QString(3000, QChar(0x200D)) << QString();
+        QTest::newRow("combining marks") << QString(1000, QChar(0x0301)) << QString(1000, QChar(0x0301));
     }
 
     void anEchoShowsWhatFitsWhateverItsCharacters()
     {
         QFETCH(QString, added);
+        QFETCH(QString, echoed);
         const auto inkRows = [this] {
             const QList<int> ink = inkByRow(label("CalcBox")->grab().toImage());
             return int(std::count_if(ink.begin(), ink.end(), [](int dark) { return dark > 0; }));
@@ -512,7 +516,7 @@ private slots:
         box("Modifier")->setEditText("+0" + added); // as a paste puts it
         roll();
         auto *echo = qobject_cast<FittingLabel *>(label("CalcBox"));
-        QCOMPARE(echo->text(), "1d4, Modifier: +0" + added);
+        QCOMPARE(echo->text(), "1d4, Modifier: +0" + echoed);
         const int rows = inkRows();
         QVERIFY2(rows >= plain, qPrintable(QStringLiteral("%1 rows of ink, %2 without").arg(rows).arg(plain)));
         QVERIFY(echo->showsAllText());
@@ -615,18 +619,20 @@ private slots:
     }
 
     // A number copied from a cell or a line ends in a line break; the box
-    // shows it as the space it is read as, and so do the echo and the
-    // message.
+    // shows it as the space it is read as, and so does the message. The echo
+    // shows the number without the white space around it. The paste, made
+    // as a user makes it, is one step that Undo takes back and Redo again.
     void pastedLineBreaksBecomeSpaces_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("echoed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("error");
-        QTest::newRow("line end") << "3\n" << "3 " << "12" << QString();
-        QTest::newRow("CR LF") << "3\r\n" << "3  " << "12" << QString();
-        QTest::newRow("tab") << "3\t" << "3 " << "12" << QString();
-        QTest::newRow("two lines") << "3\n4" << "3 4" << QString()
+        QTest::newRow("line end") << "3\n" << "3 " << "3" << "12" << QString();
+        QTest::newRow("CR LF") << "3\r\n" << "3  " << "3" << "12" << QString();
+        QTest::newRow("tab") << "3\t" << "3 " << "3" << "12" << QString();
+        QTest::newRow("two lines") << "3\n4" << "3 4" << "3 4" << QString()
                                    << "The number of dice, \"3 4\", is not a number. "
                                       "Type how many dice to roll, such as 3.";
     }
@@ -635,17 +641,23 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
+        QFETCH(QString, echoed);
         QFETCH(QString, result);
         QFETCH(QString, error);
+        type("NumOfDice", QStringLiteral("7"));
         QLineEdit *edit = box("NumOfDice")->lineEdit();
         QGuiApplication::clipboard()->setText(pasted);
-        edit->setFocus();
         edit->selectAll();
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit->text(), shown);
+
         testing::ScriptedDraws draws({LargestDraw});
         roll();
-        QCOMPARE(label("CalcBox")->text(), shown + "d4, Modifier: +0");
+        QCOMPARE(label("CalcBox")->text(), echoed + "d4, Modifier: +0");
         QCOMPARE(label("ExpertResult")->text(), result);
         if (!error.isEmpty()) {
             QVERIFY(rollError());
@@ -653,26 +665,36 @@ private slots:
         }
     }
 
-    // The wheel over a box the user is not in would replace what was typed
-    // with an entry of the list, past Ctrl+Z.
+    // The wheel as the platform delivers it: to the window, at the pointer.
+    // Over a box the user is not in, it changes neither that box nor where
+    // the keys go, which would replace what was typed with an entry of the
+    // list, past Ctrl+Z.
     void theWheelChangesOnlyTheBoxInUse()
     {
-        type("NumOfDice", QStringLiteral("15"));
-        button("Roll")->setFocus();
+        type("NumOfDice", QStringLiteral("2"));
+        type("DiceSize", QStringLiteral("6"));
         QComboBox *dice = box("NumOfDice");
-        const QPoint middle = dice->rect().center();
-        const auto wheel = [&] {
-            QWheelEvent notch(middle, dice->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(dice, &notch);
+        QComboBox *sides = box("DiceSize");
+        const auto wheelOver = [&](QComboBox *target) {
+            const QPoint at = target->mapTo(main.get(), target->rect().center());
+            QWheelEvent notch(at, main->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&notch);
+            // As the platform's event comes, spontaneous: sendEvent() would
+            // make it one that the program sent itself.
+            QApplication::instance()->notify(main->windowHandle(), &notch);
         };
-        wheel();
-        QCOMPARE(dice->currentText(), QStringLiteral("15"));
+        wheelOver(dice);
+        QCOMPARE(dice->currentText(), QStringLiteral("2"));
+        QVERIFY(sides->hasFocus());
+        QVERIFY(!dice->hasFocus());
+        QCOMPARE(sides->currentText(), QStringLiteral("6"));
+
         // In the box, the wheel goes through the list as before.
-        dice->setCurrentIndex(2);
-        dice->lineEdit()->setFocus();
-        wheel();
-        QCOMPARE(dice->currentText(), QStringLiteral("4"));
+        sides->setCurrentIndex(2);
+        wheelOver(sides);
+        QCOMPARE(sides->currentText(), QStringLiteral("12"));
+        QVERIFY(sides->hasFocus());
     }
 
     // Space held on Roll, on an X server too busy to pair the key's repeats:
@@ -728,10 +750,29 @@ private slots:
         roll();
         QMessageBox *error = rollError();
         QVERIFY(error);
-        QVERIFY(QTest::qWaitForWindowActive(error));
+        // As a window manager activates it: the window's own Quit would
+        // answer while Main is still the active window.
+        error->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), error);
         QSignalSpy quit(main.get(), &MainWindow::quitRequested);
         QTest::keyClick(error, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // Ctrl+C copies the message, to paste where help is asked for.
+    void aMessageCopiesItsText()
+    {
+        type("NumOfDice", QStringLiteral("x"));
+        roll();
+        QMessageBox *error = rollError();
+        QVERIFY(error);
+        // As a window manager activates it.
+        error->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), error);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(error, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("The number of dice, \"x\", is not a number. Type how many dice to roll, such as 3.")));
     }
 
     void switchingModesKeepsEverything()

@@ -68,6 +68,16 @@ private slots:
         QTest::newRow("full-width sign and point") << "\uFF0D\uFF12\uFF0E\uFF15" << Status::Ok << -2.5;
         QTest::newRow("mathematical bold digit") << "\U0001D7D1" << Status::Ok << 3.0;
         QTest::newRow("digits of two scripts") << "\u06F15" << Status::Ok << 15.0;
+        // What draws nothing, as a copy from a right-to-left page or a word
+        // processor brings along, is read as nothing.
+        QTest::newRow("direction marks around") << "\u200E3\u200F" << Status::Ok << 3.0;
+        QTest::newRow("Arabic letter mark") << "\u061C3" << Status::Ok << 3.0;
+        QTest::newRow("embedding around a sign") << "\u202B-2\u202C" << Status::Ok << -2.0;
+        QTest::newRow("soft hyphen before") << "\u00AD3" << Status::Ok << 3.0;
+        QTest::newRow("zero-width space inside") << "1\u200B2" << Status::Ok << 12.0;
+        QTest::newRow("word joiner after") << "3\u2060" << Status::Ok << 3.0;
+        QTest::newRow("marks only") << "\u200E\u200F" << Status::Empty << 0.0;
+        QTest::newRow("Arabic number sign") << "\u06003" << Status::NotANumber << 0.0; // drawn
         QTest::newRow("inner line break") << "3\n4" << Status::NotANumber << 0.0;
         QTest::newRow("en dash") << "\u20132" << Status::NotANumber << 0.0;
         QTest::newRow("superscript digit") << "\u00B2" << Status::NotANumber << 0.0;
@@ -83,6 +93,42 @@ private slots:
         QCOMPARE(reading.status, status);
         if (status == Status::Ok)
             QCOMPARE(reading.value, value);
+    }
+
+    // Each code point alone reads as the toolkit's Unicode tables say: a
+    // decimal digit as its value, white space and a format character that
+    // draws nothing as nothing, anything else as no number. Where the
+    // toolkit's Unicode is older than the program's tables, the characters
+    // it does not know yet are told apart, and may differ.
+    void everyCodePointAlone()
+    {
+        // Format characters that are drawn: signs that stand before a number.
+        const auto drawn = [](char32_t c) {
+            return (c >= 0x600 && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x890 || c == 0x891 || c == 0x8E2
+                   || c == 0x110BD || c == 0x110CD;
+        };
+        QStringList unknown;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const QChar::Category category = QChar::category(c);
+            Status expected = Status::NotANumber;
+            if (category == QChar::Number_DecimalDigit)
+                expected = Status::Ok;
+            else if (QChar::isSpace(c) || (category == QChar::Other_Format && !drawn(c)))
+                expected = Status::Empty;
+            const NumberReading reading = ReadNumber(QString::fromUcs4(&c, 1).toStdString());
+            if (reading.status == expected && (expected != Status::Ok || reading.value == QChar::digitValue(c)))
+                continue;
+            const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            if (QChar::unicodeVersion(c) != QChar::Unicode_Unassigned)
+                QFAIL(qPrintable(QStringLiteral("%1 (category %2) read as %3, not %4")
+                                     .arg(code).arg(int(category)).arg(int(reading.status)).arg(int(expected))));
+            unknown << code;
+        }
+        if (!unknown.isEmpty())
+            qInfo("Unassigned in this toolkit's Unicode, known to the program's tables: %s",
+                  qPrintable(unknown.join(QLatin1Char(' '))));
     }
 
     void total_data()
@@ -332,13 +378,33 @@ private slots:
         QCOMPARE(int(outcome.errorBox), box);
     }
 
+    // The echo shows each number as the box shows it.
+    void echo_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<QString>("modifier");
+        QTest::addColumn<QString>("echo");
+
+        QTest::newRow("initial texts") << "1" << "4" << "+0" << "1d4, Modifier: +0";
+        QTest::newRow("no numbers") << "abc" << "" << "0" << "abcd, Modifier: 0";
+        QTest::newRow("other digits, as typed") << "\u06F3" << "\u06F6" << "+\u06F2" << "\u06F3d\u06F6, Modifier: +\u06F2";
+        QTest::newRow("pasted line ends") << "3\r\n" << "6\t" << "+0\u2028" << "3d6, Modifier: +0";
+        QTest::newRow("no-break spaces around") << "\u00A03\u00A0" << " 6" << "\u3000+1" << "3d6, Modifier: +1";
+        QTest::newRow("marks that draw nothing") << "\u200E3\u200F" << "1\u200B2" << "\u061C+2\u2060" << "3d12, Modifier: +2";
+        QTest::newRow("inner white space kept") << "1 0" << "3\r\n4" << "+0" << "1 0d3  4, Modifier: +0";
+        // A word joiner keeps the dash on the line of its digit.
+        QTest::newRow("en dash") << "2" << "6" << "\u20132" << "2d6, Modifier: \u2013\u20602";
+        QTest::newRow("minus sign") << "2" << "6" << "\u22122" << "2d6, Modifier: \u22122";
+    }
+
     void echo()
     {
-        QCOMPARE(QString::fromStdString(EchoText("1", "4", "+0")), QStringLiteral("1d4, Modifier: +0"));
-        QCOMPARE(QString::fromStdString(EchoText("abc", "", "0")), QStringLiteral("abcd, Modifier: 0"));
-        QCOMPARE(QString::fromStdString(EchoText("\u06F3", "\u06F6", "+\u06F2")),
-                 QStringLiteral(u"\u06F3d\u06F6, Modifier: +\u06F2"));
-        QCOMPARE(QString::fromStdString(EchoText("3\r\n", "6\t", "+0\u2028")), QStringLiteral("3  d6 , Modifier: +0 "));
+        QFETCH(QString, dice);
+        QFETCH(QString, sides);
+        QFETCH(QString, modifier);
+        QFETCH(QString, echo);
+        QCOMPARE(QString::fromStdString(EchoText(dice.toStdString(), sides.toStdString(), modifier.toStdString())), echo);
     }
 };
 

@@ -45,6 +45,11 @@ bool readersNameByLabels()
     return false;
 }
 
+bool toolkitCopiesMessages()
+{
+    return true;
+}
+
 // What can stop a windowed program here is its platform plug-in, missing
 // or damaged; the toolkit has said so in a message box of its own by then,
 // with the right advice here: install the program again.
@@ -55,6 +60,11 @@ void tellNoDisplay() {}
 bool readersNameByLabels()
 {
     return true;
+}
+
+bool toolkitCopiesMessages()
+{
+    return false;
 }
 
 void tellNoDisplay()

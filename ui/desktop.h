@@ -36,6 +36,10 @@ bool windowSystemDrawsTitleBars();
 // on Windows. Naming it both ways there has it heard twice.
 bool readersNameByLabels();
 
+// Whether the toolkit's message boxes copy their text on Ctrl+C, as they
+// do on Windows alone.
+bool toolkitCopiesMessages();
+
 // Keeps the toolkit's own warnings about a desktop's harmless slips off
 // standard error: under mutter, Qt 6.8 warns at every window that closes
 // of a text-input leave for no surface, which mutter sends. The program's
