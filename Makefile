@@ -11,11 +11,12 @@ export SOURCE_DATE_EPOCH
 JOBS ?= $(shell nproc)
 export JOBS
 # Compiles go through ccache (install-deps brings it), so that what this
-# machine compiled before, in another clone too, is not compiled again.
+# machine compiled before in the same folder is not compiled again. Only a
+# compile of the very same command is taken: ccache's base_dir, which
+# would share compiles between folders, names the sources by relative
+# paths, and the program then differs from one built without it.
 export CMAKE_CXX_COMPILER_LAUNCHER := ccache
 export CMAKE_C_COMPILER_LAUNCHER := ccache
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := 1
 
 .PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check \
     qt-windows qt-windows-archive windows test-windows windows-again

@@ -6,6 +6,10 @@
 # the whole check, building again, fails on a build that depends on when its
 # files were checked out, naming the file.
 set -u
+# Both builds take their times from here, as make sets it for them; run by
+# ctest alone, the first would take the clock's.
+SOURCE_DATE_EPOCH=1700000000
+export SOURCE_DATE_EPOCH
 check=$1
 fixture=$2
 scratch=$(mktemp -d)
@@ -22,7 +26,7 @@ package() { # name, then the second file's text
     echo "the same" >"$root/usr/share/rulvane-check/same.txt"
     echo "$2" >"$root/usr/share/rulvane-check/other.txt"
     find "$root" -exec touch -h -d @1700000000 {} +
-    SOURCE_DATE_EPOCH=1700000000 dpkg-deb --root-owner-group -Zgzip --build "$root" "$scratch/$1.deb" >/dev/null
+    dpkg-deb --root-owner-group -Zgzip --build "$root" "$scratch/$1.deb" >/dev/null
 }
 package first "one"
 package again "one"

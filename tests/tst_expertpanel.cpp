@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 using namespace rulvane;
 using testing::control;
@@ -41,12 +42,12 @@ static QList<int> inkByRow(const QImage &drawn)
 }
 
 // Where a label's text, laid out by the toolkit's own text drawing with
-// these flags in the face the label shows it in, does not stand inside the
-// label; empty where it does.
-static QString misfit(const FittingLabel *label, int flags)
+// these flags in the face the label shows it in (or another), does not
+// stand inside the label; empty where it does.
+static QString misfit(const FittingLabel *label, int flags, const std::optional<QFont> &face = std::nullopt)
 {
     const QRect needed =
-        QFontMetrics(label->shownFont()).boundingRect(QRect(QPoint(), label->size()), flags, label->text());
+        QFontMetrics(face.value_or(label->shownFont())).boundingRect(QRect(QPoint(), label->size()), flags, label->text());
     if (needed.height() <= label->height() && needed.width() <= label->width())
         return QString();
     return QStringLiteral("needs %1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(label->width())
@@ -401,6 +402,12 @@ private slots:
         // whole number stands inside the label.
         QCOMPARE(misfit(result, Qt::TextWrapAnywhere | Qt::AlignHCenter), QString());
         QVERIFY(result->showsAllText());
+        // And it is the largest face that does so, a quarter point apart.
+        if (shown.pointSizeF() < result->font().pointSizeF()) {
+            QFont larger = shown;
+            larger.setPointSizeF(shown.pointSizeF() + 0.25);
+            QVERIFY(!misfit(result, Qt::TextWrapAnywhere | Qt::AlignHCenter, larger).isEmpty());
+        }
 
         // The same again: a second long total is placed as the first was,
         // whatever box the first left it in.

@@ -37,6 +37,32 @@ private slots:
         QVERIFY2(setUp == "small" || setUp == "two", "RULVANE_TEST_SCREENS names no set-up");
     }
 
+    // A window stands in the middle of the screen's free area, below a top
+    // panel and beside a dock; one too tall or too wide for it starts at
+    // that area's top or left edge, on whichever monitor it is.
+    void aFrameStandsInTheFreeArea_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("fits, below a top panel") << QRect(0, 0, 421, 376) << QRect(0, 32, 1920, 1048)
+                                                 << QRect(749, 368, 421, 376);
+        QTest::newRow("too tall, below a top panel") << QRect(5, 5, 421, 376) << QRect(0, 32, 640, 328)
+                                                     << QRect(109, 32, 421, 376);
+        QTest::newRow("too wide, on the right-hand monitor") << QRect(0, 0, 2000, 300) << QRect(1920, 0, 1920, 1080)
+                                                             << QRect(1920, 390, 2000, 300);
+        QTest::newRow("too large, beside a left dock") << QRect(0, 0, 640, 400) << QRect(64, 0, 576, 360)
+                                                       << QRect(64, 0, 640, 400);
+    }
+
+    void aFrameStandsInTheFreeArea()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, placed);
+        QCOMPARE(centredFrame(frame, area), placed);
+    }
+
     // 1280 by 720 at scale 2 leaves 640 by 360 logical pixels. Main, 421
     // by 376 with its frame, does not fit: it starts at the top, where its
     // title bar can be reached, centred across. The splash, About and a

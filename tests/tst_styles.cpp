@@ -136,7 +136,9 @@ class TestStyles : public QObject
 private slots:
     void cleanup() { QApplication::setStyle(defaultStyle); }
 
-    // The splash's box stands around its content, whatever the style.
+    // The splash's box stands around its content, sunken, whatever the
+    // style: its outer edge is shadow above and on the left, light below
+    // and on the right.
     void theSplashKeepsItsBox_data() { styleRows(); }
     void theSplashKeepsItsBox()
     {
@@ -152,6 +154,8 @@ private slots:
                                    QPoint(box.center().x(), box.bottom()), QPoint(box.right(), box.center().y())})
             QVERIFY2(pixel(edge.x(), edge.y()) != background,
                      qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
+        QVERIFY(qGray(pixel(box.center().x(), box.top())) < qGray(pixel(box.center().x(), box.bottom())));
+        QVERIFY(qGray(pixel(box.left(), box.center().y())) < qGray(pixel(box.right(), box.center().y())));
     }
 
     // The three boxes show the arrow of a drop-down list, whatever the style.

@@ -164,23 +164,23 @@ bool captionReadsOnItsFace(QPushButton *button)
            >= 4.5;
 }
 
+QRect centredFrame(QRect frame, const QRect &area)
+{
+    frame.moveCenter(area.center());
+    if (frame.width() > area.width())
+        frame.moveLeft(area.left());
+    if (frame.height() > area.height())
+        frame.moveTop(area.top());
+    return frame;
+}
+
 namespace {
 
-// In the middle of the screen's free area, frame and all; a window too
-// tall or too wide for it starts at that area's top or left, so that its
-// title bar can always be reached.
+// In the middle of the screen's free area, frame and all.
 void moveToCentre(QWidget *window)
 {
-    if (const QScreen *screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(area.center());
-        if (frame.width() > area.width())
-            frame.moveLeft(area.left());
-        if (frame.height() > area.height())
-            frame.moveTop(area.top());
-        window->move(frame.topLeft());
-    }
+    if (const QScreen *screen = window->screen())
+        window->move(centredFrame(window->frameGeometry(), screen->availableGeometry()).topLeft());
 }
 
 // The window manager adds its frame only once the window is mapped, so a

@@ -64,6 +64,12 @@ void focusFirstControl(QWidget *panel);
 // Gives a control a new accessible name and tells screen readers of it.
 void setSpokenName(QWidget *widget, const QString &name);
 
+// Where a window's frame stands in the middle of a screen's free area (the
+// screen less its panels and docks); one too tall or too wide for it
+// starts at that area's top or left, so that its title bar can always be
+// reached.
+QRect centredFrame(QRect frame, const QRect &area);
+
 // Moves a top-level window so that it stands in the middle of its screen,
 // frame included, once the window manager has framed it. One too large for
 // the screen starts at its top left, title bar in sight.
