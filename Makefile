@@ -45,7 +45,7 @@ deps:
 # each nested on Xvfb; then a screen reader's client on the accessibility bus,
 # and the Orca screen reader itself, heard through its log (the totals it
 # speaks read back off the screen).
-DESKTOP_PACKAGES := xvfb xdotool x11-utils imagemagick openbox xfwm4 metacity kwin-x11 kglobalacceld? \
+DESKTOP_PACKAGES := xvfb xdotool x11-utils x11-xkb-utils imagemagick openbox xfwm4 metacity kwin-x11 kglobalacceld? \
     dbus at-spi2-core python3-pyatspi python3-gi python3-numpy
 WAYLAND_PACKAGES := qt6-wayland sway kwin-wayland mutter weston libgl1-mesa-dri x11-apps
 ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng fontconfig

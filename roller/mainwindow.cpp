@@ -67,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent, bool ownTitleBar)
     quit->setShortcutContext(Qt::ApplicationShortcut);
     // Also the window's own, so that its messages can take it up.
     addAction(quit);
+    takeCtrlQByPlace(quit);
 
     QMenu *helpMenu = menuBar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("HelpMenu"));

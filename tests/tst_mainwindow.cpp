@@ -352,6 +352,41 @@ private slots:
         QTRY_VERIFY(!menu->isVisible());
     }
 
+    // Ctrl with the key where Q is, as a layout of another script types
+    // there alone (no Latin layout beside it, so the toolkit finds no Q):
+    // a Russian or a Persian letter quits; a Latin letter or a sign there,
+    // as French, Dvorak and Greek have, is the key it is.
+    void ctrlQByItsPlace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("Russian short i") << 0x419 << QStringLiteral("\u0439") << 1;
+        QTest::newRow("Persian dad") << 0x636 << QStringLiteral("\u0636") << 1;
+        QTest::newRow("French A") << int(Qt::Key_A) << QStringLiteral("\u0001") << 0;
+        QTest::newRow("Dvorak apostrophe") << int(Qt::Key_Apostrophe) << QStringLiteral("'") << 0;
+        QTest::newRow("Greek semicolon") << int(Qt::Key_Semicolon) << QStringLiteral(";") << 0;
+    }
+
+    void ctrlQByItsPlace()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, quits);
+        QSignalSpy quitting(main.get(), &MainWindow::quitRequested);
+        const quint32 keyOfQ = 24; // as X11 and Wayland number the key
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent stroke(type, key, Qt::ControlModifier, keyOfQ, 0, 0x4, text);
+            QApplication::sendEvent(main.get(), &stroke);
+        }
+        QCOMPARE(quitting.count(), quits);
+
+        // Another key with the same letter is no Ctrl+Q.
+        QKeyEvent elsewhere(QEvent::KeyPress, 0x419, Qt::ControlModifier, 25, 0, 0x4, QStringLiteral("\u0439"));
+        QApplication::sendEvent(main.get(), &elsewhere);
+        QCOMPARE(quitting.count(), quits);
+    }
+
     // The load step seeds the program's generator: from one known state,
     // a new main window leaves it in another.
     void loadingSeedsTheGenerator()

@@ -6,6 +6,7 @@
 #include "ui/toolkit.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QWidget>
 
@@ -50,6 +51,11 @@ bool toolkitCopiesMessages()
     return true;
 }
 
+bool isKeyOfLatinQ(const QKeyEvent *)
+{
+    return false;
+}
+
 // What can stop a windowed program here is its platform plug-in, missing
 // or damaged; the toolkit has said so in a message box of its own by then,
 // with the right advice here: install the program again.
@@ -65,6 +71,12 @@ bool readersNameByLabels()
 bool toolkitCopiesMessages()
 {
     return false;
+}
+
+bool isKeyOfLatinQ(const QKeyEvent *event)
+{
+    constexpr quint32 KeyQ = 16 + 8; // the kernel's KEY_Q, as xkb numbers keys
+    return event->nativeScanCode() == KeyQ;
 }
 
 void tellNoDisplay()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace rulvane {
@@ -35,6 +36,12 @@ bool windowSystemDrawsTitleBars();
 // labelled-by relation of Linux's AT-SPI) rather than by its own name, as
 // on Windows. Naming it both ways there has it heard twice.
 bool readersNameByLabels();
+
+// Whether a key is the one where US keyboards have the letter Q, by its
+// place, whatever the layout puts there (X11 and Wayland, by the xkb key
+// code). On Windows the toolkit itself reads a letter key with Ctrl by its
+// place.
+bool isKeyOfLatinQ(const QKeyEvent *event);
 
 // Whether the toolkit's message boxes copy their text on Ctrl+C, as they
 // do on Windows alone.

@@ -3,6 +3,9 @@
 
 #include "ui/keystroke.h"
 
+#include "ui/desktop.h"
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -107,6 +110,37 @@ private:
     quint64 releasedAt_ = 0;
 };
 
+// Watches every key press of the program while the action lives.
+class ShortcutByPlace : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ShortcutByPlace(QAction *action)
+        : QObject(action)
+        , action_(action)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const auto key = char32_t(press->key());
+        if (press->modifiers() != Qt::ControlModifier || press->isAutoRepeat() || !isKeyOfLatinQ(press)
+            || !QChar::isLetter(key) || QChar::script(key) == QChar::Script_Latin || !action_->isEnabled())
+            return false;
+        action_->trigger();
+        return true;
+    }
+
+private:
+    QAction *action_;
+};
+
 class MenuStepper : public QObject
 {
     Q_OBJECT
@@ -151,6 +185,11 @@ void stepThroughMenusQuietly(QMenuBar *bar)
         if (QMenu *menu = action->menu())
             menu->installEventFilter(stepper);
     }
+}
+
+void takeCtrlQByPlace(QAction *action)
+{
+    new ShortcutByPlace(action);
 }
 
 void mendMissedKeyRepeats()

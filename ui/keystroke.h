@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QAction;
 class QKeyEvent;
 class QMenuBar;
 
@@ -22,6 +23,13 @@ void endKeystrokeHere(const QKeyEvent *press);
 // this, a held Space clicks a button over and over, closes the message it
 // opened and types over the text of a box. Done once, for the whole program.
 void mendMissedKeyRepeats();
+
+// Ctrl+Q triggers the action from the key where Q is also where the
+// keyboard layout puts a letter of another script there (Russian or
+// Persian alone): the toolkit finds the Latin letter only in a Latin
+// layout that the desktop also has. A layout with a Latin letter or a sign
+// there (French, Dvorak, Greek) keeps the key as it is.
+void takeCtrlQByPlace(QAction *action);
 
 // Left and Right in an open menu of the bar close it and open the next one,
 // as F10 opens the first: by its name, its entries a Down away. Moving from

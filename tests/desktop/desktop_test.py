@@ -368,6 +368,22 @@ def run_quit_shortcut(d, program):
     program.ends_with(0, 5, "Ctrl+Q on About")
 
 
+def run_quit_by_place_of_q(d, program):
+    """Ctrl with the key where Q is, under a Russian layout alone: the
+    layout has no Q, so the toolkit finds no Ctrl+Q; the program quits."""
+    program.splash()
+    d.key("Return")
+    main = program.main()
+    wait_for(lambda: main in d.active(), 3, "the main window to be active")
+    d.run("setxkbmap", "ru")
+    try:
+        # The key by its code, 24, as the hand presses it, not by a letter.
+        d.run("xdotool", "keydown", "Control_L", "key", "24", "keyup", "Control_L")
+        program.ends_with(0, 5, "Ctrl and the key of Q with the Russian layout alone")
+    finally:
+        d.run("setxkbmap", "us")
+
+
 def run_close_splash(d, program):
     """The window manager's close on the splash ends the program, timer and all."""
     splash = splash_checks(d, program)
@@ -379,7 +395,7 @@ def run_close_splash(d, program):
 def main():
     binary = os.path.abspath(sys.argv[1])
     runs = (run_keyboard_and_menus, run_click_and_close, run_close_main_under_about, run_quit_shortcut,
-            run_close_splash)
+            run_quit_by_place_of_q, run_close_splash)
     return run_on_each(sys.argv[2:] or list(WINDOW_MANAGERS), runs, Desktop, lambda d: Program(d, binary),
                        "rulvane-desktop-")
 

@@ -92,6 +92,33 @@ def registry_up():
         return False
 
 
+def wheel_over_another_box(boxes):
+    """A real wheel, from the X server, over the box the user is not in:
+    it changes neither that box nor where the keys go."""
+    edits = [next(n for n in descendants(box) if n.getRole() == pyatspi.ROLE_TEXT) for box in boxes]
+    text = lambda edit: edit.queryText().getText(0, -1)
+
+    def centre(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return str(extents.x + extents.width // 2), str(extents.y + extents.height // 2)
+
+    dice, sides = edits[0], edits[1]
+    subprocess.run(["xdotool", "mousemove", *centre(sides), "click", "1"], check=True)
+    wait_for(lambda: sides.getState().contains(pyatspi.STATE_FOCUSED), 3, "a click to put the keys in How Many Sides?")
+    subprocess.run(["xdotool", "key", "ctrl+a", "type", "6"], check=True)
+    wait_for(lambda: text(sides) == "6", 3, "How Many Sides? to read 6")
+    subprocess.run(["xdotool", "mousemove", *centre(dice)], check=True)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "click", "5"], check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "type", "9"], check=True)
+    wait_for(lambda: text(sides) == "69", 3,
+             lambda: "the 9 typed after the wheel to land in How Many Sides? (it reads %r, How Many Dice? %r)"
+             % (text(sides), text(dice)))
+    check(text(dice) == "3", "the wheel over How Many Dice? changed it to %r" % text(dice))
+    check(not dice.getState().contains(pyatspi.STATE_FOCUSED), "the wheel gave How Many Dice? the keys")
+
+
 def read_the_program(build):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([os.path.join(build, "rulvane")], env=env,
@@ -137,6 +164,7 @@ def read_the_program(build):
               "heard %s after 3d6+2" % heard)
         check(5 <= int(spoken[-1].split()[1]) <= 20, "3d6+2 gave %s" % spoken[-1])
         check("Asked for: 3d6, Modifier: +2" in [n.name for n in descendants(main)], "the echo does not read back")
+        wheel_over_another_box(boxes)
     finally:
         program.kill()
         program.wait()
@@ -161,7 +189,7 @@ def main():
         wait_for(registry_up, 10, "the accessibility registry")
         try:
             read_the_program(build)
-            print("PASS screen reader: presets, presses, typing and spoken results")
+            print("PASS screen reader: presets, presses, typing, spoken results and a wheel over another box")
         except Failure as failure:
             failures.append(str(failure))
             print("FAIL screen reader: %s" % failure)
