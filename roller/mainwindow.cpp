@@ -124,11 +124,12 @@ void MainWindow::ShowExpertMode()
     focusFirstControl(expert_);
 }
 
+// Readers name the simple panel themselves as the focus moves into it, on
+// to a button; the program naming it too had it heard twice.
 void MainWindow::ShowSimpleMode()
 {
     expert_->hide();
     simple_->show();
-    announcePanelShown(simple_);
     focusFirstControl(simple_);
 }
 

@@ -198,19 +198,15 @@ private slots:
         QTest::mouseClick(control<QPushButton>(main(), "ClearExpert"), Qt::LeftButton);
         QCOMPARE(spokenName(expertAnnouncer), QStringLiteral("Results cleared"));
 
-        // Readers are told of each, the same total twice too; and not again
-        // when its panel comes back: then only the panel is named, where the
-        // toolkit has announcements (Orca 48 names it no other way).
+        // Readers are told of each, the same total twice too; and nothing
+        // when its panel comes back: readers name the panel themselves as
+        // the focus moves on to its first button.
         if (QAccessible::isActive()) {
             QCOMPARE(heard.said, simple);
             QCOMPARE(heardExpert.said, QStringList({"Result: 4 from 1d4, Modifier: +0", "Results cleared"}));
             heard.said.clear();
             main()->ShowSimpleMode();
-#if RULVANE_TOOLKIT_ANNOUNCES
-            QCOMPARE(heard.said, QStringList({"Simple Dice Rolling"}));
-#else
             QCOMPARE(heard.said, QStringList());
-#endif
         }
     }
 
@@ -289,7 +285,13 @@ private slots:
         const QAccessible::Id panelBefore = idOf(expert);
         const QAccessible::Id rollBefore = idOf(roll);
         comings.clear();
+        announced.clear();
         main()->ShowExpertMode();
+#if RULVANE_TOOLKIT_ANNOUNCES
+        // Named, as Orca 48 names no panel whose first control is an
+        // editable list.
+        QCOMPARE(announced, (QList<std::pair<QObject *, QString>>{{expert, QStringLiteral("Expert Dice Rolling")}}));
+#endif
         // Told that the panel went, and then that it is new.
         const QList<std::pair<QObject *, QAccessible::Event>> told = {{expert, QAccessible::ObjectDestroyed},
                                                                        {expert, QAccessible::ObjectCreated}};

@@ -29,9 +29,9 @@ public:
 void announceDescriptionOnFocus(QWidget *window);
 
 // Has readers speak the name of a panel that has just taken the place of
-// another: Orca 48 does not name the panel the focus moves into. Where the
-// toolkit has no announcements, readers name it themselves, and this does
-// nothing.
+// another: Orca 48 does not name the panel the focus moves into when that
+// is an editable list. Where the toolkit has no announcements, readers
+// name it themselves, and this does nothing.
 void announcePanelShown(QWidget *panel);
 
 // Has readers hear that the text of a box that has just taken the focus is

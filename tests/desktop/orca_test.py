@@ -314,6 +314,15 @@ def run_heard(d, program):
     d.key("space")
     d.hear(r"{news}Results cleared{stop}", 10, "Clear Results said")
 
+    # Back to simple mode: the panel is named once, by the reader or by the
+    # program, not by both.
+    d.key("Tab")
+    d.hear(r"Switch To Simple Mode {button}\.", 10, "Switch To Simple Mode")
+    d.key("space")
+    d.hear(r"Roll 1 die of 4 sides {button}\.", 10, "the first preset after the switch back")
+    named = [line for line in d.last if "Simple Dice Rolling" in line]
+    check(len(named) == 1, "the simple panel was named %d times: %s" % (len(named), d.last))
+
     # The menus are heard by their names as they open, and no control
     # behind them while they are open.
     d.key("F10")
@@ -323,7 +332,7 @@ def run_heard(d, program):
     check(not any("combo box" in line or SAY.button in line for line in d.last),
           "a control behind the open menu was heard: %s" % d.last)
     d.key("Escape", "Escape")
-    d.hear(r"Clear Results {button}\.", 10, "the focus back on Clear Results after the menus")
+    d.hear(r"Roll 1 die of 4 sides {button}\.", 10, "the focus back on the first preset after the menus")
 
     # About, with its version.
     d.key("F10", "Right", "Down")
