@@ -4,6 +4,7 @@
 #include "roller/numberbox.h"
 
 #include "roller/expertroll.h"
+#include "ui/contrast.h"
 #include "ui/desktop.h"
 #include "ui/toolkit.h"
 
@@ -248,6 +249,89 @@ bool NumberBox::drawsItsArrow() const
         }
     }
     return false;
+}
+
+namespace {
+
+// The weakest contrast with the window along the middle of a box's four
+// sides, taking the strongest pixel of the two outermost.
+double weakestEdge(const QImage &drawn, const QColor &window)
+{
+    const int w = drawn.width();
+    const int h = drawn.height();
+    double weakest = 21;
+    for (const auto &[at, inward] : {std::pair{QPoint(w / 2, 0), QPoint(0, 1)},
+                                     std::pair{QPoint(w / 2, h - 1), QPoint(0, -1)},
+                                     std::pair{QPoint(0, h / 2), QPoint(1, 0)},
+                                     std::pair{QPoint(w - 1, h / 2), QPoint(-1, 0)}}) {
+        double strongest = 1;
+        for (const QPoint &p : {at, at + inward}) {
+            const QColor c = drawn.pixelColor(p);
+            strongest = std::max(strongest, contrastRatio({c.red(), c.green(), c.blue()},
+                                                          {window.red(), window.green(), window.blue()}));
+        }
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
+}
+
+// An edge that stands out less than this from the window reads as none.
+// The toolkit's own frame has 2:1 on its light window, a shade on a dark
+// one (1.25:1); Breeze draws none at the boxes' height.
+constexpr double VisibleEdge = 1.5;
+
+} // namespace
+
+NumberBox::Edges NumberBox::styleEdges() const
+{
+    if (edges_ && edges_->style == style() && edges_->palette == palette().cacheKey() && edges_->size == size())
+        return *edges_;
+    const QColor window = palette().color(QPalette::Window);
+    const auto drawn = [this, &window](bool focus) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.state.setFlag(QStyle::State_HasFocus, focus);
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(window);
+        QPainter painter(&image);
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+        return image;
+    };
+    const QImage plain = drawn(false);
+    const QImage focused = drawn(true);
+    edges_ = Edges{style(), palette().cacheKey(), size(), weakestEdge(plain, window) >= VisibleEdge,
+                   focused != plain && weakestEdge(focused, window) >= VisibleEdge};
+    return *edges_;
+}
+
+// Where the style's frame or focus does not stand out, the box draws its
+// own over the style's edge: a line half way from the window's colour to
+// its text's, two lines in the highlight's for the focus, each the text's
+// colour where it would stand out less than 3:1.
+void NumberBox::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    const Edges edges = styleEdges();
+    const bool focus = hasFocus();
+    if (focus ? edges.focusShows : edges.frameShows)
+        return;
+    const QColor window = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    QColor line = focus ? palette().color(QPalette::Highlight)
+                        : QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                                 (text.blue() + window.blue()) / 2);
+    if (contrast(line, window) < 3.0)
+        line = text;
+    QPainter painter(this);
+    painter.setPen(line);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (focus)
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void NumberBox::wheelEvent(QWheelEvent *event)

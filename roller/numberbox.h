@@ -5,13 +5,16 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 namespace rulvane {
 
 // An editable list that keeps exactly what the user typed: no inline
 // completion that would turn "2" into "20", Enter adds no entry, what is
 // pasted stays on one line, and the wheel changes only the box the user is
-// working in, not one the pointer passes over. Screen readers hear it by
-// its name and its text, once each.
+// working in, not one the pointer passes over. Its frame and its focus
+// show whatever the style and the palette. Screen readers hear it by its
+// name and its text, once each.
 class NumberBox : public QComboBox
 {
     Q_OBJECT
@@ -22,10 +25,23 @@ public:
     bool drawsItsArrow() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void makeEditableWithoutCompleter();
+
+    // Whether the style's own frame and focus stand out from the window,
+    // as worked out for a style, a palette and a size.
+    struct Edges {
+        const QStyle *style;
+        qint64 palette;
+        QSize size;
+        bool frameShows;
+        bool focusShows;
+    };
+    Edges styleEdges() const;
+    mutable std::optional<Edges> edges_;
 };
 
 } // namespace rulvane

@@ -51,6 +51,7 @@ public:
         BareSmallLists, // an editable list lower than 36 pixels is a bare text field, as in Adwaita
         DarkButtons, // every button's face dark whatever the palette, as in Adwaita's dark variant
         MenuLists, // a list opens as a menu over its box, as in Breeze
+        FramelessSmallLists, // an editable list lower than 36 pixels has an arrow but no frame, focused or not, as in Breeze
     };
 
     explicit StandIn(Quirk quirk)
@@ -80,6 +81,13 @@ public:
             painter->fillRect(option->rect, option->palette.base());
             return;
         }
+        if (quirk_ == Quirk::FramelessSmallLists && control == CC_ComboBox && option->rect.height() < 36) {
+            painter->fillRect(option->rect, option->palette.window().color().darker(104));
+            QStyleOption arrow = *option;
+            arrow.rect = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget).adjusted(4, 6, -4, -6);
+            drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+            return;
+        }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
@@ -96,6 +104,16 @@ private:
 };
 
 using StyleMaker = std::function<QStyle *()>;
+
+// Breeze Dark's colours.
+QPalette darkPalette()
+{
+    QPalette palette(QColor(0xfc, 0xfc, 0xfc), QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    palette.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    return palette;
+}
 
 // How many colours an area of a picture holds.
 int colours(const QImage &image, QRect area)
@@ -116,6 +134,7 @@ class TestStyles : public QObject
     Q_OBJECT
 
     QString defaultStyle = QApplication::style()->name();
+    QPalette defaultPalette = QApplication::palette();
 
     // The desktops' styles where they are installed, and the stand-ins.
     static void styleRows()
@@ -127,6 +146,8 @@ class TestStyles : public QObject
         QTest::newRow("bare small lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::BareSmallLists); });
         QTest::newRow("dark buttons") << StyleMaker([] { return new StandIn(StandIn::Quirk::DarkButtons); });
         QTest::newRow("menu lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::MenuLists); });
+        QTest::newRow("frameless small lists")
+            << StyleMaker([] { return new StandIn(StandIn::Quirk::FramelessSmallLists); });
         for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
             if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
                 QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
@@ -134,7 +155,11 @@ class TestStyles : public QObject
     }
 
 private slots:
-    void cleanup() { QApplication::setStyle(defaultStyle); }
+    void cleanup()
+    {
+        QApplication::setStyle(defaultStyle);
+        QApplication::setPalette(defaultPalette);
+    }
 
     // The splash's box stands around its content, sunken, whatever the
     // style: its outer edge is shadow above and on the left, light below
@@ -179,6 +204,63 @@ private slots:
             const qreal scale = drawn.devicePixelRatio();
             const QRect area = arrow & box->rect();
             QVERIFY2(colours(drawn, QRectF(area.topLeft() * scale, area.size() * scale).toRect()) > 1, name);
+        }
+    }
+
+    // Each box shows where it stands, and which has the keys: its edge
+    // stands out from the window around it, on a light and a dark palette,
+    // and more so, or otherwise, when it has the focus. A contrast of 1.5
+    // is what the toolkit's own frame has on its light window.
+    void theBoxesShowTheirFrameAndFocus_data()
+    {
+        styleRows();
+    }
+    void theBoxesShowTheirFrameAndFocus()
+    {
+        QFETCH(StyleMaker, style);
+        for (const bool dark : {false, true}) {
+            QApplication::setStyle(style());
+            if (dark)
+                QApplication::setPalette(darkPalette());
+            const auto main = testing::openMainWindow();
+            QVERIFY(main);
+            main->ShowExpertMode();
+            QVERIFY(QTest::qWaitForWindowActive(main.get()));
+            auto *box = control<QComboBox>(main.get(), "DiceSize");
+            const QColor window = main->palette().color(QPalette::Window);
+            // The strongest contrast with the window along the middle of
+            // each side of the box, two pixels deep; the weakest of the four.
+            const auto edge = [&] {
+                const QImage drawn = box->grab().toImage();
+                const qreal scale = drawn.devicePixelRatio();
+                const QSize size = box->size();
+                double weakest = 21;
+                for (const auto &[at, inward] : {std::pair{QPoint(size.width() / 2, 0), QPoint(0, 1)},
+                                                 std::pair{QPoint(size.width() / 2, size.height() - 1), QPoint(0, -1)},
+                                                 std::pair{QPoint(0, size.height() / 2), QPoint(1, 0)},
+                                                 std::pair{QPoint(size.width() - 1, size.height() / 2), QPoint(-1, 0)}}) {
+                    double strongest = 1;
+                    for (int depth = 0; depth < 2; ++depth) {
+                        const QPoint p = at + depth * inward;
+                        const QColor c = drawn.pixelColor(qFloor(p.x() * scale), qFloor(p.y() * scale));
+                        strongest = std::max(strongest, contrastRatio({c.red(), c.green(), c.blue()},
+                                                                      {window.red(), window.green(), window.blue()}));
+                    }
+                    weakest = std::min(weakest, strongest);
+                }
+                return std::pair{weakest, drawn};
+            };
+            control<QPushButton>(main.get(), "Roll")->setFocus();
+            const auto [plain, unfocused] = edge();
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            const auto [focused, withFocus] = edge();
+            const QString what = QStringLiteral("%1 palette: edge %2:1, focused %3:1")
+                                     .arg(dark ? "dark" : "light").arg(plain, 0, 'f', 2).arg(focused, 0, 'f', 2);
+            QVERIFY2(plain >= 1.5, qPrintable(what));
+            QVERIFY2(focused >= 1.5, qPrintable(what));
+            QVERIFY2(withFocus != unfocused, qPrintable(what + QStringLiteral(": the focus does not show")));
+            QApplication::setPalette(defaultPalette);
         }
     }
 
