@@ -77,6 +77,20 @@ class TestExpertPanel : public QObject
 
     QMessageBox *rollError() const { return main->findChild<QMessageBox *>(QStringLiteral("RollError")); }
 
+    // The message of a failed roll, made the active window as a window
+    // manager makes it: the window's own shortcuts would answer while Main
+    // is still the active window.
+    QMessageBox *activeRollError()
+    {
+        type("NumOfDice", QStringLiteral("x"));
+        roll();
+        QMessageBox *error = rollError();
+        if (!error)
+            return nullptr;
+        error->activateWindow();
+        return QTest::qWaitFor([error] { return QApplication::activeWindow() == error; }) ? error : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -753,14 +767,8 @@ private slots:
     // Ctrl+Q quits from a message as from the window.
     void quitWorksInAMessage()
     {
-        type("NumOfDice", QStringLiteral("x"));
-        roll();
-        QMessageBox *error = rollError();
+        QMessageBox *error = activeRollError();
         QVERIFY(error);
-        // As a window manager activates it: the window's own Quit would
-        // answer while Main is still the active window.
-        error->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), error);
         QSignalSpy quit(main.get(), &MainWindow::quitRequested);
         QTest::keyClick(error, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.count(), 1);
@@ -769,13 +777,8 @@ private slots:
     // Ctrl+C copies the message, to paste where help is asked for.
     void aMessageCopiesItsText()
     {
-        type("NumOfDice", QStringLiteral("x"));
-        roll();
-        QMessageBox *error = rollError();
+        QMessageBox *error = activeRollError();
         QVERIFY(error);
-        // As a window manager activates it.
-        error->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), error);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(error, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().contains(
