@@ -59,8 +59,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event != QKeySequence::Paste || isReadOnly())
-            return QLineEdit::keyPressEvent(event);
+        if (event != QKeySequence::Paste || isReadOnly()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
         // Shift+Ctrl+Insert pastes the selection where the desktop has one.
         const bool selection = event->key() == Qt::Key_Insert
                                && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
@@ -70,16 +72,20 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::MiddleButton || isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
-            return QLineEdit::mouseReleaseEvent(event);
+        if (event->button() != Qt::MiddleButton || isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) {
+            QLineEdit::mouseReleaseEvent(event);
+            return;
+        }
         deselect();
         pasteOnOneLine(QClipboard::Selection);
         event->accept();
     }
     void dropEvent(QDropEvent *event) override
     {
-        if (!event->mimeData()->hasText())
-            return QLineEdit::dropEvent(event);
+        if (!event->mimeData()->hasText()) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
         QMimeData line;
         line.setText(oneLine(event->mimeData()->text()));
         QDropEvent drop(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers(),

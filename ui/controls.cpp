@@ -164,7 +164,7 @@ bool captionReadsOnItsFace(QPushButton *button)
            >= 4.5;
 }
 
-QRect centredFrame(QRect frame, const QRect &area)
+QRect centredFrame(QRect frame, QRect area)
 {
     frame.moveCenter(area.center());
     if (frame.width() > area.width())

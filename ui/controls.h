@@ -68,7 +68,7 @@ void setSpokenName(QWidget *widget, const QString &name);
 // screen less its panels and docks); one too tall or too wide for it
 // starts at that area's top or left, so that its title bar can always be
 // reached.
-QRect centredFrame(QRect frame, const QRect &area);
+QRect centredFrame(QRect frame, QRect area);
 
 // Moves a top-level window so that it stands in the middle of its screen,
 // frame included, once the window manager has framed it. One too large for
