@@ -18,11 +18,17 @@ export JOBS
 export CMAKE_CXX_COMPILER_LAUNCHER := ccache
 export CMAKE_C_COMPILER_LAUNCHER := ccache
 
-.PHONY: run test test-desktop test-debian13 build deps clean screenshots sanitize fuzz dieharder bench deb deb-check \
-    qt-windows qt-windows-archive windows test-windows windows-again
+.PHONY: run program test test-desktop test-debian13 build deps test-deps clean screenshots sanitize fuzz dieharder \
+    bench deb deb-check qt-windows qt-windows-archive windows test-windows windows-again
 
-run: build
+run: program
 	./$(BUILD)/rulvane
+
+# The program alone, with what building it needs: no test is built, and
+# no test tool is needed.
+program: deps
+	test -f $(BUILD)/CMakeCache.txt || cmake --preset default -DBUILD_TESTING=OFF
+	cmake --build --preset default --target rulvane -j$(JOBS)
 
 # The desktop styles the windows are tested under; Debian 12's Breeze is
 # for Qt 5 only.
@@ -31,14 +37,18 @@ test: build
 	@scripts/install-deps $(STYLE_PACKAGES)
 	QT_QPA_PLATFORM=offscreen ctest --preset default -j$(JOBS)
 
-build: deps $(BUILD)/CMakeCache.txt
+# Everything, the tests too: configured again where make run left them out.
+build: test-deps
+	grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake --preset default -DBUILD_TESTING=ON
 	cmake --build --preset default -j$(JOBS)
 
-$(BUILD)/CMakeCache.txt:
-	cmake --preset default
-
+# What building and running the program needs, and what the tests need too.
+TEST_PACKAGES := xz-utils fonts-dejavu-core fonts-urw-base35 desktop-file-utils appstream file man-db reuse dbus \
+    python3-gi qt6-xdgdesktopportal-platformtheme
 deps:
 	@scripts/install-deps
+test-deps:
+	@scripts/install-deps $(TEST_PACKAGES)
 
 # The real program on Xvfb under KWin, openbox, xfwm4 and metacity, driven
 # by real X input; natively on Wayland under sway, KWin, mutter and weston,
@@ -63,25 +73,25 @@ test-debian13:
 
 # Qt for Windows, built once from Debian's own source and kept outside the
 # tree; on a release whose Qt is older than 6.8, in the Debian 13 root.
-qt-windows: deps
+qt-windows: test-deps
 	scripts/windows qt
 
 # That Qt as one archive, named by its recipe, in build-windows/qt-archive;
 # QT_WINDOWS_ARCHIVE=FILE hands such an archive to a later build.
-qt-windows-archive: deps
+qt-windows-archive: test-deps
 	scripts/windows archive
 
 # The Windows program, its installer and its zip, in build-windows/packages.
-windows: deps
+windows: test-deps
 	scripts/windows build
 
 # The Qt tests under Wine, then the installed program on Xvfb under Wine,
 # driven by real input.
-test-windows: deps
+test-windows: test-deps
 	scripts/windows test
 
 # The installer and the zip built again elsewhere must be the same.
-windows-again: deps
+windows-again: test-deps
 	scripts/windows again
 
 # Pictures of every window for the README, rendered without a screen.
@@ -90,7 +100,7 @@ screenshots: build
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
 # a leak fails too.
-sanitize: deps
+sanitize: test-deps
 	test -f build-asan/CMakeCache.txt || cmake --preset asan
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
