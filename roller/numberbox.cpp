@@ -196,6 +196,82 @@ QAccessibleInterface *accessibleNumberBox(const QString &, QObject *object)
     return box ? new AccessibleNumberBox(box) : nullptr;
 }
 
+// The weakest contrast with the window along the middle of a box's four
+// sides, taking the strongest pixel of the two outermost.
+double weakestEdge(const QImage &drawn, const QColor &window)
+{
+    const int w = drawn.width();
+    const int h = drawn.height();
+    double weakest = 21;
+    for (const auto &[at, inward] : {std::pair{QPoint(w / 2, 0), QPoint(0, 1)},
+                                     std::pair{QPoint(w / 2, h - 1), QPoint(0, -1)},
+                                     std::pair{QPoint(0, h / 2), QPoint(1, 0)},
+                                     std::pair{QPoint(w - 1, h / 2), QPoint(-1, 0)}}) {
+        double strongest = 1;
+        for (const QPoint &p : {at, at + inward}) {
+            const QColor c = drawn.pixelColor(p);
+            strongest = std::max(strongest, contrastRatio({c.red(), c.green(), c.blue()},
+                                                          {window.red(), window.green(), window.blue()}));
+        }
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
+}
+
+// An edge that stands out less than this from the window reads as none.
+// The toolkit's own frame has 2:1 on its light window, a shade on a dark
+// one (1.25:1); Breeze draws none at the boxes' height.
+constexpr double VisibleEdge = 1.5;
+
+// Over the whole box, on top of its line edit, and deaf to the mouse.
+class OwnEdges : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OwnEdges(QComboBox *box)
+        : QWidget(box)
+        , box_(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    bool frame = false;
+    bool focus = false;
+
+protected:
+    // A line half way from the window's colour to its text's, two in the
+    // highlight's for the focus, each the text's colour where it would
+    // stand out less than 3:1.
+    void paintEvent(QPaintEvent *) override
+    {
+        const bool focused = box_->hasFocus();
+        if (focused ? !focus : !frame)
+            return;
+        const QColor window = palette().color(QPalette::Window);
+        const QColor text = palette().color(QPalette::WindowText);
+        QColor line = focused ? palette().color(QPalette::Highlight)
+                              : QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                                       (text.blue() + window.blue()) / 2);
+        if (contrast(line, window) < 3.0)
+            line = text;
+        QPainter painter(this);
+        painter.setPen(line);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (focused)
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    QComboBox *box_;
+};
+
+
 } // namespace
 
 NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const QRect &rect)
@@ -213,6 +289,8 @@ NumberBox::NumberBox(QWidget *parent, const char *name, const char *text, const 
     makeEditableWithoutCompleter();
     setInsertPolicy(QComboBox::NoInsert);
     setValidator(new OneLineValidator(this));
+    ownEdges_ = new OwnEdges(this);
+    ownEdges_->hide();
     setGeometry(rect);
     setEditText(QString::fromLatin1(text));
 }
@@ -257,46 +335,13 @@ bool NumberBox::drawsItsArrow() const
     return false;
 }
 
-namespace {
 
-// The weakest contrast with the window along the middle of a box's four
-// sides, taking the strongest pixel of the two outermost.
-double weakestEdge(const QImage &drawn, const QColor &window)
+// What the style shows of the box, with its line edit over it, focused and
+// not: whether each edge stands out from the window. Worked out again for
+// each style, palette and size, never while a window paints.
+void NumberBox::drawOwnEdgesWhereNeeded()
 {
-    const int w = drawn.width();
-    const int h = drawn.height();
-    double weakest = 21;
-    for (const auto &[at, inward] : {std::pair{QPoint(w / 2, 0), QPoint(0, 1)},
-                                     std::pair{QPoint(w / 2, h - 1), QPoint(0, -1)},
-                                     std::pair{QPoint(0, h / 2), QPoint(1, 0)},
-                                     std::pair{QPoint(w - 1, h / 2), QPoint(-1, 0)}}) {
-        double strongest = 1;
-        for (const QPoint &p : {at, at + inward}) {
-            const QColor c = drawn.pixelColor(p);
-            strongest = std::max(strongest, contrastRatio({c.red(), c.green(), c.blue()},
-                                                          {window.red(), window.green(), window.blue()}));
-        }
-        weakest = std::min(weakest, strongest);
-    }
-    return weakest;
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
-}
-
-// An edge that stands out less than this from the window reads as none.
-// The toolkit's own frame has 2:1 on its light window, a shade on a dark
-// one (1.25:1); Breeze draws none at the boxes' height.
-constexpr double VisibleEdge = 1.5;
-
-} // namespace
-
-NumberBox::Edges NumberBox::styleEdges() const
-{
-    if (edges_ && edges_->style == style() && edges_->palette == palette().cacheKey() && edges_->size == size())
-        return *edges_;
+    auto *edges = static_cast<OwnEdges *>(ownEdges_);
     const QColor window = palette().color(QPalette::Window);
     const auto drawn = [this, &window](bool focus) {
         QStyleOptionComboBox option;
@@ -306,38 +351,36 @@ NumberBox::Edges NumberBox::styleEdges() const
         image.fill(window);
         QPainter painter(&image);
         style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+        lineEdit()->render(&painter, lineEdit()->pos());
         return image;
     };
     const QImage plain = drawn(false);
     const QImage focused = drawn(true);
-    edges_ = Edges{style(), palette().cacheKey(), size(), weakestEdge(plain, window) >= VisibleEdge,
-                   focused != plain && weakestEdge(focused, window) >= VisibleEdge};
-    return *edges_;
+    edges->frame = weakestEdge(plain, window) < VisibleEdge;
+    edges->focus = focused == plain || weakestEdge(focused, window) < VisibleEdge;
+    edges->setGeometry(rect());
+    edges->setVisible(edges->frame || edges->focus);
+    edges->raise();
 }
 
-// Where the style's frame or focus does not stand out, the box draws its
-// own over the style's edge: a line half way from the window's colour to
-// its text's, two lines in the highlight's for the focus, each the text's
-// colour where it would stand out less than 3:1.
-void NumberBox::paintEvent(QPaintEvent *event)
+void NumberBox::changeEvent(QEvent *event)
 {
-    QComboBox::paintEvent(event);
-    const Edges edges = styleEdges();
-    const bool focus = hasFocus();
-    if (focus ? edges.focusShows : edges.frameShows)
-        return;
-    const QColor window = palette().color(QPalette::Window);
-    const QColor text = palette().color(QPalette::WindowText);
-    QColor line = focus ? palette().color(QPalette::Highlight)
-                        : QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
-                                 (text.blue() + window.blue()) / 2);
-    if (contrast(line, window) < 3.0)
-        line = text;
-    QPainter painter(this);
-    painter.setPen(line);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (focus)
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    QComboBox::changeEvent(event);
+    if (isVisible() && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+        drawOwnEdgesWhereNeeded();
+}
+
+void NumberBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    if (isVisible())
+        drawOwnEdgesWhereNeeded();
+}
+
+void NumberBox::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    drawOwnEdgesWhereNeeded();
 }
 
 void NumberBox::wheelEvent(QWheelEvent *event)

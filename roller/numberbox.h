@@ -5,8 +5,6 @@
 
 #include <QComboBox>
 
-#include <optional>
-
 namespace rulvane {
 
 // An editable list that keeps exactly what the user typed: no inline
@@ -25,23 +23,18 @@ public:
     bool drawsItsArrow() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void makeEditableWithoutCompleter();
+    void drawOwnEdgesWhereNeeded();
 
-    // Whether the style's own frame and focus stand out from the window,
-    // as worked out for a style, a palette and a size.
-    struct Edges {
-        const QStyle *style;
-        qint64 palette;
-        QSize size;
-        bool frameShows;
-        bool focusShows;
-    };
-    Edges styleEdges() const;
-    mutable std::optional<Edges> edges_;
+    // Draws the frame or the focus over the box, its line edit included,
+    // where the style's own does not stand out from the window.
+    QWidget *ownEdges_;
 };
 
 } // namespace rulvane
