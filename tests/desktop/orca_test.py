@@ -74,7 +74,8 @@ class Words:
         # The main window the focus comes back to: Orca 43 says it as a
         # frame; Orca 48 says its title only at times, and always the
         # control that has the focus again, the one About was opened from.
-        self.main_back = r"Clear Results %s\." % self.button if self.orca >= 48 else re.escape(MAIN_TITLE) + r" frame\."
+        self.main_back = (r"Roll 1 die of 4 sides %s\." % self.button if self.orca >= 48
+                          else re.escape(MAIN_TITLE) + r" frame\.")
         # Built with Qt 6.8, a roll is the toolkit's announcement, spoken as
         # it is, without the stop Orca puts after a name; before it, a
         # notification shown, spoken with its role.
@@ -123,9 +124,14 @@ class Desktop(waiting.Desktop):
 
         # Orca's debug file is written in blocks; on a terminal of its own
         # it is written line by line, and the terminal's record is the log.
+        # Orca ends at once where it sees another Orca of its user: in a
+        # process namespace of its own, it does not see the one that CI's
+        # other line may be running at the same time (in the Debian 13
+        # root, whose processes this machine's /proc shows).
         self.log_path = tempfile.mktemp(prefix="orca-", suffix=".log", dir=scratch)
         self.procs.append(subprocess.Popen(
-            ["script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", self.log_path],
+            ["unshare", "--pid", "--fork", "--mount-proc",
+             "script", "-q", "-f", "-c", "orca --debug-file=/dev/tty", self.log_path],
             env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: "Screen reader on." in self.spoken(), 60, "Orca to start speaking")
         self.heard = len(self.spoken())
