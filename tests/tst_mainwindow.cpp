@@ -370,6 +370,9 @@ private slots:
 
     void ctrlQByItsPlace()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows gives a letter key with Ctrl as the Latin letter of its place itself");
+#endif
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(int, quits);
