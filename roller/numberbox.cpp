@@ -4,7 +4,7 @@
 #include "roller/numberbox.h"
 
 #include "roller/expertroll.h"
-#include "ui/contrast.h"
+#include "ui/controls.h"
 #include "ui/desktop.h"
 #include "ui/toolkit.h"
 
@@ -209,18 +209,11 @@ double weakestEdge(const QImage &drawn, const QColor &window)
                                      std::pair{QPoint(w - 1, h / 2), QPoint(-1, 0)}}) {
         double strongest = 1;
         for (const QPoint &p : {at, at + inward}) {
-            const QColor c = drawn.pixelColor(p);
-            strongest = std::max(strongest, contrastRatio({c.red(), c.green(), c.blue()},
-                                                          {window.red(), window.green(), window.blue()}));
+            strongest = std::max(strongest, contrastBetween(drawn.pixelColor(p), window));
         }
         weakest = std::min(weakest, strongest);
     }
     return weakest;
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
 // An edge that stands out less than this from the window reads as none.
@@ -258,7 +251,7 @@ protected:
         QColor line = focused ? palette().color(QPalette::Highlight)
                               : QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
                                        (text.blue() + window.blue()) / 2);
-        if (contrast(line, window) < 3.0)
+        if (contrastBetween(line, window) < 3.0)
             line = text;
         QPainter painter(this);
         painter.setPen(line);

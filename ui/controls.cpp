@@ -160,8 +160,12 @@ bool captionReadsOnItsFace(QPushButton *button)
     // Beside the caption, inside the frame.
     const QColor face = drawn.pixelColor(4, button->height() / 2);
     const QColor caption = button->palette().color(QPalette::ButtonText);
-    return contrastRatio({face.red(), face.green(), face.blue()}, {caption.red(), caption.green(), caption.blue()})
-           >= 4.5;
+    return contrastBetween(face, caption) >= 4.5;
+}
+
+double contrastBetween(const QColor &a, const QColor &b)
+{
+    return contrastRatio(Rgb{a.red(), a.green(), a.blue()}, Rgb{b.red(), b.green(), b.blue()});
 }
 
 QRect centredFrame(QRect frame, QRect area)

@@ -15,6 +15,8 @@ class QScreen;
 class QStyle;
 class QWidget;
 
+class QColor;
+
 namespace rulvane {
 
 // Places and sizes are laid out in twips; 15 twips make one logical pixel.
@@ -54,6 +56,9 @@ QStyle *fallbackStyle();
 // Whether a button's caption reads on the face the style draws it with:
 // some styles draw the face in colours of their own, not the palette's.
 bool captionReadsOnItsFace(QPushButton *button);
+
+// The WCAG contrast ratio of two colours as the toolkit holds them.
+double contrastBetween(const QColor &a, const QColor &b);
 
 // Tab moves through the controls in this order.
 void setTabChain(const QList<QWidget *> &order);

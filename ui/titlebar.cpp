@@ -4,6 +4,7 @@
 #include "ui/titlebar.h"
 
 #include "ui/contrast.h"
+#include "ui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ QColor fadedCaption(const QColor &text, const QColor &background)
         const auto mix = [percent](int t, int b) { return (t * (100 - percent) + b * percent) / 100; };
         const QColor faded(mix(text.red(), background.red()), mix(text.green(), background.green()),
                            mix(text.blue(), background.blue()));
-        if (contrastRatio(rgb(faded), rgb(background)) >= 4.5)
+        if (contrastBetween(faded, background) >= 4.5)
             return faded;
     }
     return text;
