@@ -214,6 +214,7 @@ constexpr LookAlike LookAlikes[] = {
     {"\u2013", '-', "an en dash", "a minus sign"},
     {"\u2014", '-', "an em dash", "a minus sign"},
     {"\u2015", '-', "a horizontal bar", "a minus sign"},
+    {"\uFE63", '-', "a small hyphen-minus", "a minus sign"},
     {"\u00B7", '.', "a middle dot", "a decimal point"},
     {"O", '0', "the letter O", "the digit zero"},
     {"o", '0', "the letter o", "the digit zero"},
@@ -224,26 +225,44 @@ constexpr LookAlike LookAlikes[] = {
     {"\u00B3", '3', "a superscript three", "the digit three"},
 };
 
+// The Roman numerals of their own, from Ⅰ to ↈ, each standing for a number
+// as digits would.
+constexpr LookAlike RomanNumeral{nullptr, '1', "a Roman numeral", "a number in digits"};
+
+const LookAlike *lookAlikeOf(std::string_view character, char32_t code)
+{
+    if (code >= 0x2160 && code <= 0x2188)
+        return &RomanNumeral;
+    const auto *alike = std::find_if(std::begin(LookAlikes), std::end(LookAlikes),
+                                     [&](const LookAlike &l) { return character == l.text; });
+    return alike == std::end(LookAlikes) ? nullptr : alike;
+}
+
+struct Misleading {
+    std::string_view character;
+    const LookAlike *alike = nullptr;
+};
+
 // The first look-alike in a text that would be a number if each look-alike
 // were what it looks like, or none.
-const LookAlike *misleadingCharacter(std::string_view text)
+Misleading misleadingCharacter(std::string_view text)
 {
     std::string meant;
-    const LookAlike *first = nullptr;
+    Misleading first;
     for (std::size_t at = 0; at < text.size();) {
-        const std::string_view character = text.substr(at, decode(text, at).size);
-        const auto *alike = std::find_if(std::begin(LookAlikes), std::end(LookAlikes),
-                                         [&](const LookAlike &l) { return character == l.text; });
-        if (alike != std::end(LookAlikes)) {
+        const Character c = decode(text, at);
+        const std::string_view character = text.substr(at, c.size);
+        if (const LookAlike *alike = lookAlikeOf(character, c.code)) {
             meant += alike->meant;
-            first = first ? first : alike;
+            if (!first.alike)
+                first = {character, alike};
         } else {
             meant += character;
         }
-        at += character.size();
+        at += c.size;
     }
-    if (!first || readPlain(plainText(meant)).status != NumberReading::Status::Ok)
-        return nullptr;
+    if (!first.alike || readPlain(plainText(meant)).status != NumberReading::Status::Ok)
+        return {};
     return first;
 }
 
@@ -284,6 +303,34 @@ bool hasThousandsComma(std::string_view number)
     return false;
 }
 
+// Thousands set apart by a space of any width or an apostrophe, as French
+// and Swiss German write them: "1 000", "1'000'000". Only whole groups of
+// three after a first group of up to three count: "3 4" is two numbers.
+bool hasThousandsGaps(std::string_view number)
+{
+    if (!number.empty() && (number.front() == '+' || number.front() == '-'))
+        number.remove_prefix(1);
+    const auto digitsAt = [&](std::size_t at) {
+        return std::find_if_not(number.begin() + at, number.end(), isDigit) - (number.begin() + at);
+    };
+    std::size_t at = digitsAt(0);
+    if (at < 1 || at > 3)
+        return false;
+    std::size_t groups = 0;
+    while (at < number.size()) {
+        std::size_t gap = 0;
+        for (const std::string_view separator : {" ", "'", "\u2019"}) {
+            if (number.substr(at).starts_with(separator))
+                gap = separator.size();
+        }
+        if (gap == 0 || digitsAt(at + gap) != 3)
+            return false;
+        at += gap + 3;
+        ++groups;
+    }
+    return groups > 0;
+}
+
 // A comma where a decimal point would stand: before a digit, and after one
 // or at the start of the number ("2,5", ",5"; not "a,1").
 bool hasDecimalComma(std::string_view number)
@@ -308,9 +355,11 @@ std::string notANumberAdvice(BoxWords box, std::string_view text)
         return "Write a whole number without a separator, such as 1000, or a decimal with a point, such as 2.5.";
     if (hasDecimalComma(number))
         return "Write a decimal with a point, such as 2.5.";
-    if (const LookAlike *alike = misleadingCharacter(text))
-        return std::string("The \"") + alike->text + "\" in it is " + alike->is + ", not " + alike->isNot + ". "
-               + box.advice;
+    if (hasThousandsGaps(number))
+        return "Write a whole number without a separator, such as 1000.";
+    if (const Misleading m = misleadingCharacter(text); m.alike)
+        return "The \"" + std::string(m.character) + "\" in it is " + m.alike->is + ", not " + m.alike->isNot
+               + ". " + box.advice;
     return box.advice;
 }
 

@@ -298,6 +298,40 @@ private slots:
             << "The number of dice, \"\u06F1\u066C\u06F0\u06F0\u06F0\", is not "
                "a number. Write a whole number without a separator, such as "
                "1000, or a decimal with a point, such as 2.5.";
+        QTest::newRow("narrow no-break space as thousands separator")
+            << "2" << "6" << "1\u202F000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"1\u202F000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        QTest::newRow("thin space as thousands separator")
+            << "2" << "6" << "10\u2009000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"10\u2009000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        QTest::newRow("space as thousands separator")
+            << "2" << "6" << "1 000 000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"1 000 000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        QTest::newRow("apostrophe as thousands separator")
+            << "2" << "6" << "1'000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"1'000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        QTest::newRow("right single quotation mark as thousands separator")
+            << "2" << "6" << "1\u2019000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"1\u2019000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        QTest::newRow("apostrophes, negative as thousands separator")
+            << "2" << "6" << "-1'000'000" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"-1'000'000\", is not a number. "
+               "Write a whole number without a separator, such as 1000.";
+        // Digits set apart otherwise are no thousands.
+        QTest::newRow("two numbers")
+            << "3 4" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"3 4\", is not a number. Type how many dice to roll, such as 3.";
+        QTest::newRow("groups of two")
+            << "12 34" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"12 34\", is not a number. Type how many dice to roll, such as 3.";
+        QTest::newRow("four digits before a gap")
+            << "1234 567" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"1234 567\", is not a number. Type how many dice to roll, such as 3.";
         QTest::newRow("four digits after a comma")
             << "2" << "6" << "1,2345" << 0.5f << int(ExpertBox::Modifier)
             << "The modifier, \"1,2345\", is not a number. "
@@ -329,6 +363,22 @@ private slots:
             << "2\u00B75" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
             << "The number of dice, \"2\u00B75\", is not a number. The \"\u00B7\" in it is a "
                "middle dot, not a decimal point. Type how many dice to roll, such as 3.";
+        QTest::newRow("small hyphen-minus")
+            << "2" << "6" << "\uFE632" << 0.5f << int(ExpertBox::Modifier)
+            << "The modifier, \"\uFE632\", is not a number. The \"\uFE63\" in it is a small "
+               "hyphen-minus, not a minus sign. Type a number to add or take away, such as +2 or -1.";
+        QTest::newRow("two look-alikes, the first named")
+            << "\u2013lO" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"\u2013lO\", is not a number. The \"\u2013\" in it is an en "
+               "dash, not a minus sign. Type how many dice to roll, such as 3.";
+        QTest::newRow("Roman numeral twelve")
+            << "\u216B" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
+            << "The number of dice, \"\u216B\", is not a number. The \"\u216B\" in it is a Roman "
+               "numeral, not a number in digits. Type how many dice to roll, such as 3.";
+        QTest::newRow("small Roman numeral four")
+            << "2" << "\u2173" << "+0" << 0.5f << int(ExpertBox::Sides)
+            << "The number of sides, \"\u2173\", is not a number. The \"\u2173\" in it is a Roman "
+               "numeral, not a number in digits. Type how many sides each die has, such as 6 or 20.";
         QTest::newRow("a word is no look-alike")
             << "one" << "6" << "+0" << 0.5f << int(ExpertBox::Dice)
             << "The number of dice, \"one\", is not a number. "
