@@ -91,6 +91,7 @@ bool FrameWatchingApp::isWatchedAndExposed(const QWindow *window) const
 int run(FrameWatchingApp &app, const Steps &steps)
 {
     const bool count = QCoreApplication::arguments().contains(QStringLiteral("count"));
+    const bool atOnce = QCoreApplication::arguments().contains(QStringLiteral("at-once"));
     const char *t0env = std::getenv("RULVANE_T0");
     const long long t0 = t0env ? std::atoll(t0env) : nowNs();
     double firstMs = 0;
@@ -120,8 +121,10 @@ int run(FrameWatchingApp &app, const Steps &steps)
             lastWindowUp();
             return;
         }
-        // A quick user's key press: the window sits idle until then.
-        QTimer::singleShot(300, &app, [&] {
+        // A quick user's key press: the window sits idle until then. Or a
+        // key that was waiting already, before anything the first frame
+        // left to be done later has run.
+        const auto press = [&] {
             RULVANE_MARK("idle");
             const long long pressed = nowNs();
             app.watch(steps.second, [&, pressed] {
@@ -130,7 +133,11 @@ int run(FrameWatchingApp &app, const Steps &steps)
                 lastWindowUp();
             });
             pressSpace(steps.pressOn());
-        });
+        };
+        if (atOnce)
+            press();
+        else
+            QTimer::singleShot(300, &app, press);
     });
     steps.show();
     app.exec();

@@ -44,7 +44,10 @@ private:
 //   privateKiB of memory of the process's own, then
 // A counted run, one given the argument "count" to run under callgrind,
 // ends once its last frame is finished, and marks the counts at each step:
-// "first-frame", "idle" (the wait for the key) and "dismissal".
+// "first-frame", "idle" (the wait for the key) and "dismissal". Given
+// "at-once" as well, the key is pressed as soon as the first frame is
+// finished, as if it had been waiting: whatever that frame left to do
+// later falls in the dismissal.
 struct Steps {
     // The class of the first window, and what shows it, called once the
     // watching is set up.

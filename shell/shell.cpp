@@ -95,7 +95,10 @@ void Shell::start()
     // Closed by the window manager, the splash goes with its timer, and
     // with it the program's last window.
     track(splash_, new SplashWindow);
-    connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash);
+    // Dismissed once the click, key or timeout that asked for it is over,
+    // so that the splash can go at once, before Main is built: the two
+    // windows never hold their memory together.
+    connect(splash_, &SplashWindow::triggered, this, &Shell::DismissSplash, Qt::QueuedConnection);
     // Main's icon and the image plug-ins that Main's first frame would
     // load are read once the splash has painted, while it is up: neither
     // window's first frame waits for them.
@@ -116,10 +119,10 @@ void Shell::DismissSplash()
 {
     if (!splash_)
         return;
-    // The splash goes first, with its timer; a later click or key cannot
-    // reach it, since it is deleted once the current event is over.
-    discard(splash_);
-    splash_ = nullptr;
+    // The splash goes first, with its timer; a click or key that came
+    // after the first asked for nothing more.
+    splash_->disconnect(this);
+    delete splash_.data();
 
     if (!main_) {
         track(main_, new MainWindow);

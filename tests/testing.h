@@ -137,14 +137,25 @@ inline std::unique_ptr<rulvane::MainWindow> openMainWindow()
     return main;
 }
 
+// Space on the splash, and the main window that comes once the key's own
+// event is over; none if it does not come.
+inline rulvane::MainWindow *pressSpaceOnSplash(rulvane::Shell &shell)
+{
+    QTest::keyClick(shell.splash(), Qt::Key_Space);
+    if (!QTest::qWaitFor([&] { return shell.main() != nullptr; }))
+        return nullptr;
+    return shell.main();
+}
+
 // The program as a user meets it: started, the splash dismissed with a key,
 // the main window up and active; or none if it did not come.
 inline std::unique_ptr<rulvane::Shell> startPastSplash()
 {
     auto shell = std::make_unique<rulvane::Shell>();
     shell->start();
-    QTest::keyClick(shell->splash(), Qt::Key_Space);
-    QWidget *main = shell->main();
+    QWidget *main = pressSpaceOnSplash(*shell);
+    if (!main)
+        return nullptr;
     main->activateWindow();
     if (!QTest::qWaitForWindowActive(main))
         return nullptr;

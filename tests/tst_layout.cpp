@@ -85,7 +85,7 @@ private slots:
     void mainCaptionsFitWithResultsShown()
     {
         testing::ScriptedDraws draws({LargestDraw});
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(*shell));
         MainWindow *main = shell->main();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QTest::mouseClick(control<QPushButton>(main, "fivedhundred"), Qt::LeftButton); // the widest result
@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, alignment);
         QWidget *in = shell->splash();
         if (window != QLatin1String("splash")) {
-            QTest::keyClick(shell->splash(), Qt::Key_Space);
+            QVERIFY(testing::pressSpaceOnSplash(*shell));
             in = shell->main();
             if (window == QLatin1String("about")) {
                 shell->openAbout();
@@ -166,7 +166,7 @@ private slots:
 
     void aboutCaptionsFit()
     {
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(*shell));
         shell->openAbout();
         QVERIFY(QTest::qWaitForWindowExposed(shell->about()));
         QVERIFY2(misfits(shell->about()).isEmpty(), qPrintable(misfits(shell->about()).join("; ")));

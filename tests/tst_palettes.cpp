@@ -160,7 +160,7 @@ private slots:
     void everyTextReads()
     {
         QStringList found = unreadable(shell->splash());
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(*shell));
         MainWindow *main = shell->main();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QTest::mouseClick(control<QPushButton>(main, "twodsix"), Qt::LeftButton);
@@ -196,7 +196,7 @@ private slots:
     void aboutKeepsBlackOnLight()
     {
         QFETCH(bool, active);
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(*shell));
         QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
         shell->openAbout();
         AboutWindow *about = shell->about();

@@ -77,7 +77,7 @@ private slots:
         shell.start();
         QVERIFY(QTest::qWaitForWindowExposed(shell.splash()));
         QVERIFY2(screen.contains(shell.splash()->frameGeometry()), qPrintable(where(shell.splash())));
-        QTest::keyClick(shell.splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(shell));
         MainWindow *main = shell.main();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QCOMPARE(main->frameGeometry(), QRect(109, 0, 421, 376));
@@ -109,7 +109,7 @@ private slots:
         shell.start();
         QVERIFY(QTest::qWaitForWindowExposed(shell.splash()));
         QVERIFY2(QRect(0, 0, 1920, 1080).contains(shell.splash()->frameGeometry()), qPrintable(where(shell.splash())));
-        QTest::keyClick(shell.splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(shell));
         MainWindow *main = shell.main();
         QVERIFY(QTest::qWaitForWindowExposed(main));
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using namespace rulvane;
@@ -63,7 +64,7 @@ class TestShell : public QObject
 
     void dismiss()
     {
-        QTest::keyClick(shell->splash(), Qt::Key_Space);
+        QVERIFY(testing::pressSpaceOnSplash(*shell));
         QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
     }
 
@@ -91,6 +92,20 @@ private slots:
         QCOMPARE(ended->count(), 0);
     }
 
+    // Main is built once the splash is gone: the two windows never hold
+    // their memory at the same time.
+    void theSplashIsGoneBeforeMainIsBuilt()
+    {
+        int mainsThen = -1;
+        connect(shell->splash(), &QObject::destroyed, this, [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            mainsThen = int(std::count_if(windows.begin(), windows.end(),
+                                          [](QWidget *w) { return qobject_cast<MainWindow *>(w) != nullptr; }));
+        });
+        dismiss();
+        QCOMPARE(mainsThen, 0);
+    }
+
     // The key that leaves the splash does nothing more in Main: neither its
     // repeats, nor the press and release that Windows makes again from the
     // character it typed, nor its own release click the preset that has
@@ -98,6 +113,7 @@ private slots:
     void theKeyThatLeavesTheSplashRollsNothing()
     {
         QTest::keyPress(shell->splash(), Qt::Key_Space);
+        QTRY_VERIFY(shell->main());
         QVERIFY(QTest::qWaitForWindowExposed(shell->main()));
         auto *preset = control<QPushButton>(shell->main(), "oned4");
         QSignalSpy rolls(preset, &QPushButton::clicked);

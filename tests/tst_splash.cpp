@@ -39,7 +39,7 @@ class TestSplash : public QObject
     void verifyDismissed()
     {
         QTRY_VERIFY(splash.isNull());
-        QVERIFY(shell->main());
+        QTRY_VERIFY(shell->main());
         QVERIFY(shell->main()->isVisible());
         QVERIFY(control<QWidget>(shell->main(), "SimpleFrame")->isVisible());
         QVERIFY(!control<QWidget>(shell->main(), "ExpertFrame")->isVisible());
@@ -47,6 +47,7 @@ class TestSplash : public QObject
 
     void verifyStillShown()
     {
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!splash.isNull());
         QVERIFY(splash->isVisible());
@@ -213,9 +214,10 @@ private slots:
     {
         auto *logo = control<QWidget>(splash, "imgLogo");
         QTest::mouseClick(logo, Qt::LeftButton);
-        MainWindow *main = shell->main();
         QTest::keyClick(splash, Qt::Key_Space);
         verifyDismissed();
+        const QPointer<MainWindow> main = shell->main();
+        QTest::qWait(50);
         QCOMPARE(shell->main(), main);
         int mains = 0;
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -57,6 +57,7 @@ private slots:
 
         const std::set<QByteArray> beforeMain = imagePlugins();
         QTest::keyClick(shell.splash(), Qt::Key_Space);
+        QTRY_VERIFY(shell.main());
         QVERIFY(QTest::qWaitForWindowExposed(shell.main()));
         (void)shell.main()->grab(); // every control painted
         QCOMPARE(imagePlugins(), beforeMain);
