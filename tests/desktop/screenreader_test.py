@@ -9,6 +9,7 @@ Run inside a session bus:  dbus-run-session -- screenreader_test.py BUILD_DIR
 Also runs tst_accessibility with the bus up, so that its update checks run.
 """
 
+import glob
 import os
 import re
 import subprocess
@@ -119,9 +120,63 @@ def wheel_over_another_box(boxes):
     check(not dice.getState().contains(pyatspi.STATE_FOCUSED), "the wheel gave How Many Dice? the keys")
 
 
-def read_the_program(build):
+def luminance(rgb):
+    linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def screen_area(x, y, w, h):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    out = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8",
+                          "ppm:-"], capture_output=True, check=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", out)
+    check(header, "no pixels could be read at %d, %d" % (x, y))
+    width = int(header.group(1))
+    data = out[header.end():]
+    return [[tuple(data[(r * width + c) * 3:(r * width + c) * 3 + 3]) for c in range(width)]
+            for r in range(int(header.group(2)))]
+
+
+def box_edges(box):
+    """A box as drawn on the screen: the weakest, over its four sides, of
+    the strongest contrast with the window two pixels deep; and those
+    pixels, to tell a focused box from one without the focus."""
+    e = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    area = screen_area(e.x - 3, e.y, e.width + 3, e.height)
+    ground = area[e.height // 2][0]
+    w, h = e.width, e.height
+    sides = [[area[0][3 + w // 2], area[1][3 + w // 2]], [area[h - 1][3 + w // 2], area[h - 2][3 + w // 2]],
+             [area[h // 2][3], area[h // 2][4]], [area[h // 2][2 + w], area[h // 2][1 + w]]]
+    weakest = min(max(contrast(p, ground) for p in side) for side in sides)
+    return weakest, sides
+
+
+def frames_and_focus_show(style, boxes):
+    """Each box's edge stands out from the window, and the box with the keys
+    looks otherwise than one without them (the wheel check left the keys in
+    How Many Sides?)."""
+    plain, unfocused = box_edges(boxes[0])
+    focused, with_focus = box_edges(boxes[1])
+    what = "under %s, the boxes' edges are %.2f:1 and %.2f:1 with the focus" % (style, plain, focused)
+    check(plain >= 1.5 and focused >= 1.5, what)
+    check(with_focus != unfocused, what + ", and the focus does not show")
+
+
+def styles():
+    """The styles the program runs under here: its own choice, and each
+    desktop style that is installed."""
+    return [None] + [name for name, plugin in (("Breeze", "breeze6.so"), ("Adwaita", "adwaita.so"))
+                     if glob.glob("/usr/lib/*/qt6/plugins/styles/" + plugin)]
+
+
+def read_the_program(build, style):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([os.path.join(build, "rulvane")], env=env,
+    program = subprocess.Popen([os.path.join(build, "rulvane")] + (["-style", style] if style else []), env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         app = wait_for(application, 10, "the program on the accessibility bus")
@@ -165,6 +220,7 @@ def read_the_program(build):
         check(5 <= int(spoken[-1].split()[1]) <= 20, "3d6+2 gave %s" % spoken[-1])
         check("Asked for: 3d6, Modifier: +2" in [n.name for n in descendants(main)], "the echo does not read back")
         wheel_over_another_box(boxes)
+        frames_and_focus_show(style or "the program's own style", boxes)
     finally:
         program.kill()
         program.wait()
@@ -187,12 +243,15 @@ def main():
              "org.a11y.Bus.GetAddress"], capture_output=True, text=True).stdout.count("unix:"), 10,
             "the accessibility bus")
         wait_for(registry_up, 10, "the accessibility registry")
-        try:
-            read_the_program(build)
-            print("PASS screen reader: presets, presses, typing, spoken results and a wheel over another box")
-        except Failure as failure:
-            failures.append(str(failure))
-            print("FAIL screen reader: %s" % failure)
+        for style in styles():
+            under = " under %s" % style if style else ""
+            try:
+                read_the_program(build, style)
+                print("PASS screen reader%s: presets, presses, typing, spoken results, a wheel over another box, "
+                      "the boxes' frames and focus" % under)
+            except Failure as failure:
+                failures.append(str(failure))
+                print("FAIL screen reader%s: %s" % (under, failure))
         # The accessibility test, with a bridge up: its update checks run.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    RULVANE_SCREEN_READER="1")
