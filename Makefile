@@ -19,7 +19,8 @@ export CMAKE_CXX_COMPILER_LAUNCHER := ccache
 export CMAKE_C_COMPILER_LAUNCHER := ccache
 
 .PHONY: run program test test-desktop test-debian13 build deps test-deps clean screenshots sanitize fuzz dieharder \
-    bench deb deb-check qt-windows qt-windows-archive windows test-windows windows-again
+    bench deb deb-check qt-windows qt-windows-archive windows test-windows windows-again \
+    qt-web qt-web-archive web run-web test-web
 
 run: program
 	./$(BUILD)/rulvane
@@ -94,6 +95,27 @@ test-windows: test-deps
 windows-again: test-deps
 	scripts/windows again
 
+# Qt for the browser (WebAssembly), built once from Debian 13's own source
+# with Debian 13's emscripten and kept outside the tree; on Debian 12, in
+# the Debian 13 root. QT_WEB_ARCHIVE=FILE hands over an archive of it.
+qt-web: deps
+	scripts/web qt
+qt-web-archive: deps
+	scripts/web archive
+
+# The program as a web page, in build-web/site: any static web host
+# serves that folder as it is.
+web: deps
+	scripts/web build
+
+# That page served on this machine, at the address it prints.
+run-web: deps
+	scripts/web run
+
+# The page in Debian's headless Chromium, driven by real input.
+test-web: deps
+	scripts/web test
+
 # Pictures of every window for the README, rendered without a screen.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/rulvane-screenshots docs
@@ -148,4 +170,4 @@ deb-check: deb
 	scripts/check-reproducible "$(MAINTAINER)"
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-web

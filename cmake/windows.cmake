@@ -53,14 +53,7 @@ install(CODE "
 # that the parts were built from.
 set(notices ${PROJECT_BINARY_DIR}/licenses)
 file(MAKE_DIRECTORY ${notices})
-function(rulvane_source_of package out)
-    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
-                    OUTPUT_VARIABLE source RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "No Debian package ${package}, whose licence the Windows program ships")
-    endif()
-    set(${out} "${source}" PARENT_SCOPE)
-endfunction()
+include(cmake/sources.cmake)
 rulvane_source_of(qt6-base-dev qt_source)
 rulvane_source_of(gcc-mingw-w64-x86-64-posix-runtime gcc_source)
 rulvane_source_of(mingw-w64-x86-64-dev mingw_source)

@@ -6,8 +6,11 @@
 #include "roller/rangeroll.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace rulvane {
 
@@ -172,6 +175,29 @@ bool isUnsignedDecimal(std::string_view text)
     return i == text.size() && digits > 0;
 }
 
+// The double nearest to a decimal of digits and a point, as from_chars
+// gives it. Where the standard library has no from_chars for doubles (the
+// browser's), the C library's strtod is as exact: a decimal point is
+// always a point there, since that library has no locales of numbers.
+std::from_chars_result decimalValue(std::string_view number, double &value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+#else
+    const std::string text(number);
+    char *end = nullptr;
+    errno = 0;
+    const double read = std::strtod(text.c_str(), &end);
+    const char *stop = number.data() + (end - text.c_str());
+    // Past the largest double, or so small that it is nothing: as from_chars,
+    // out of range, and the value left as it was.
+    if (errno == ERANGE && (std::isinf(read) || read == 0.0))
+        return {stop, std::errc::result_out_of_range};
+    value = read;
+    return {stop, std::errc{}};
+#endif
+}
+
 // Reads a text already in plain characters.
 NumberReading readPlain(std::string_view text)
 {
@@ -186,8 +212,7 @@ NumberReading readPlain(std::string_view text)
         return {NumberReading::Status::NotANumber, 0.0};
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] = decimalValue(number, value);
     if (error == std::errc::result_out_of_range) {
         // Too many digits for a double; a fraction too small for one is zero.
         if (number.find_first_of("123456789") < number.find('.'))

@@ -129,7 +129,9 @@ void Shell::DismissSplash()
         connect(main_, &MainWindow::quitRequested, this, &Shell::Quit);
         connect(main_, &MainWindow::aboutRequested, this, &Shell::openAbout);
     }
-    main_->show();
+    // At its own size: where the platform would show a window full screen
+    // (the browser), a plain show() would.
+    main_->showNormal();
     main_->activateWindow();
 }
 
@@ -151,7 +153,7 @@ void Shell::openAbout()
             centerOnScreen(about_, main_->screen());
         }
     }
-    about_->show();
+    about_->showNormal();
     about_->raise();
     about_->activateWindow();
 }

@@ -154,11 +154,11 @@ void SplashWindow::paintEvent(QPaintEvent *)
     }
 }
 
-// Any key that makes a character dismisses; arrows, function keys and
-// modifiers alone make none.
+// Any key that types a character dismisses; arrows, function keys and
+// modifiers alone type none.
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().isEmpty()) {
+    if (!typesCharacter(event)) {
         QWidget::keyPressEvent(event);
         return;
     }

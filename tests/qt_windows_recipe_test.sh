@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 the Rulvane developers
 # SPDX-License-Identifier: MIT
-# Qt for Windows is named by what it is made of: a changed configure line
+# Qt for Windows (and for the browser) is named by what it is made of: a changed configure line
 # or toolchain file gives another name; a kept build or an archive of
 # another recipe is refused before anything is built; one of today's recipe
 # is taken, from an archive once and then as it is kept.
@@ -9,22 +9,27 @@ set -u
 top=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-fail() { echo "qt-windows: $*" >&2; exit 1; }
+fail() { echo "qt-for windows: $*" >&2; exit 1; }
 
-# A copy of the two files the recipe is read from, to change.
+# A copy of the files the recipes are read from, to change.
 mkdir -p "$scratch/tree/scripts" "$scratch/tree/cmake"
-cp "$top/scripts/qt-windows" "$scratch/tree/scripts/"
+cp -r "$top/patches" "$scratch/tree/"
+cp "$top/scripts/qt-for" "$scratch/tree/scripts/"
 cp "$top/cmake/mingw-w64-x86_64.cmake" "$scratch/tree/cmake/"
-script=$scratch/tree/scripts/qt-windows
-name=$(sh "$script" key)
+script=$scratch/tree/scripts/qt-for
+name=$(sh "$script" windows key)
 echo "$name" | grep -Eq '^qt-windows-[0-9][^ /]*-[0-9a-f]{16}$' || fail "a name without the version and key: $name"
-[ "$(sh "$top/scripts/qt-windows" key)" = "$name" ] || fail "a copy of the tree names its Qt otherwise"
+[ "$(sh "$top/scripts/qt-for" windows key)" = "$name" ] || fail "a copy of the tree names its Qt otherwise"
+web=$(sh "$script" web key)
+echo "$web" | grep -Eq '^qt-web-[0-9][^ /]*-[0-9a-f]{16}$' || fail "the browser's Qt is named $web"
+echo '# another change' >>"$(ls "$scratch"/tree/patches/qt6-base-web/*.patch | head -n 1)"
+[ "$(sh "$script" web key)" != "$web" ] || fail "another patch of the browser's Qt, the same name $web"
 sed -i 's/-no-feature-sql /-no-feature-sql -no-feature-undocommand /' "$script"
-changed=$(sh "$script" key)
+changed=$(sh "$script" windows key)
 [ "$changed" != "$name" ] || fail "another configure line, the same name $name"
-cp "$top/scripts/qt-windows" "$scratch/tree/scripts/"
+cp "$top/scripts/qt-for" "$scratch/tree/scripts/"
 echo '# another toolchain' >>"$scratch/tree/cmake/mingw-w64-x86_64.cmake"
-[ "$(sh "$script" key)" != "$name" ] || fail "another toolchain file, the same name $name"
+[ "$(sh "$script" windows key)" != "$name" ] || fail "another toolchain file, the same name $name"
 cp "$top/cmake/mingw-w64-x86_64.cmake" "$scratch/tree/cmake/"
 
 # Stand-ins for what a build would run: none of them may be reached.
@@ -35,7 +40,7 @@ done
 chmod +x "$scratch/bin"/*
 # The installer too: it would install the cross compiler.
 printf '#!/bin/sh\necho "install-deps ran" >>"%s/ran"\nexit 1\n' "$scratch" >"$scratch/tree/scripts/install-deps"
-run() { out=$(PATH="$scratch/bin:$PATH" "$@" sh "$script" 2>&1); status=$?; }
+run() { out=$(PATH="$scratch/bin:$PATH" "$@" sh "$script" windows 2>&1); status=$?; }
 
 mkdir "$scratch/old"
 echo "qt6-base 6.8.2+dfsg-1 configure -no-direct2d" >"$scratch/old/.rulvane-ready"
@@ -47,7 +52,7 @@ echo "$out" | grep -q -- '-no-direct2d' || fail "the refusal does not show the r
 # Archives: of another name, of the right name but another recipe, and
 # one of today's recipe.
 mkdir "$scratch/archives" "$scratch/good"
-sh "$script" recipe >"$scratch/good/.rulvane-ready"
+sh "$script" windows recipe >"$scratch/good/.rulvane-ready"
 echo marker >"$scratch/good/marker"
 tar -C "$scratch/old" -cf - . | xz >"$scratch/archives/$changed.tar.xz"
 run env QT_WINDOWS_PREFIX="$scratch/new" QT_WINDOWS_ARCHIVE="$scratch/archives/$changed.tar.xz"

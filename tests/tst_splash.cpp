@@ -191,6 +191,23 @@ private slots:
         verifyDismissed();
     }
 
+    // A browser may give these keys no text; they dismiss all the same.
+    void characterKeyWithoutItsTextDismisses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    }
+
+    void characterKeyWithoutItsTextDismisses()
+    {
+        QFETCH(int, key);
+        QTest::sendKeyEvent(QTest::Press, splash, Qt::Key(key), QString(), Qt::NoModifier);
+        verifyDismissed();
+    }
+
     void keyWithoutCharacterDoesNothing_data()
     {
         QTest::addColumn<int>("key");

@@ -10,7 +10,7 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -59,6 +59,38 @@ bool isKeyOfLatinQ(const QKeyEvent *)
 // What can stop a windowed program here is its platform plug-in, missing
 // or damaged; the toolkit has said so in a message box of its own by then,
 // with the right advice here: install the program again.
+void tellNoDisplay() {}
+
+#elif defined(Q_OS_WASM)
+
+// A page has no taskbar and no launcher; the toolkit draws every window's
+// title bar itself, and the window it activates has the keys.
+void keepOffTaskbar(QWidget *) {}
+void nameLauncher(QWidget *) {}
+void giveKeyboardFocus(QWidget *) {}
+bool windowSystemDrawsTitleBars()
+{
+    return true;
+}
+
+// The toolkit gives the browser each control's own name.
+bool readersNameByLabels()
+{
+    return false;
+}
+
+bool toolkitCopiesMessages()
+{
+    return false;
+}
+
+// The browser tells the toolkit the letter a key typed, not its place.
+bool isKeyOfLatinQ(const QKeyEvent *)
+{
+    return false;
+}
+
+// A page always has its screen: the browser's window.
 void tellNoDisplay() {}
 
 #else // X11 and Wayland

@@ -199,6 +199,24 @@ void mendMissedKeyRepeats()
         mender = new RepeatMender;
 }
 
+bool typesCharacter(const QKeyEvent *press)
+{
+    if (!press->text().isEmpty())
+        return true;
+    switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void endKeystrokeHere(const QKeyEvent *press)
 {
     new KeystrokeEnd(press->key());

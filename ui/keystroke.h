@@ -17,6 +17,12 @@ namespace rulvane {
 // stroke is over at the key's release, at another key or at a click.
 void endKeystrokeHere(const QKeyEvent *press);
 
+// Whether a key press types a character, as the desktops deliver it: with
+// its text, or where a browser gives no text for a key that has one
+// elsewhere (Enter, Esc, Backspace, Tab, Delete), as that key. Arrows,
+// function keys and modifiers alone type none.
+bool typesCharacter(const QKeyEvent *press);
+
 // Takes a held key's repeats for repeats when the window system reports
 // them as new strokes, as X11 does when the program is busy: the press that
 // follows a release of the same key at the same time is a repeat. Without
