@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     fonts.join(); // before the first font is asked for
     rulvane::Shell shell;
     // Quit ends the program at once: no window may hold it back.
-    QObject::connect(&shell, &rulvane::Shell::ended, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&shell, &rulvane::Shell::ended, &app, [] { rulvane::endProgram(0); });
     shell.start();
     return app.exec();
 }

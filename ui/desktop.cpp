@@ -5,10 +5,15 @@
 
 #include "ui/toolkit.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QWidget>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 #include <wayland-client.h>
@@ -22,6 +27,13 @@
 #endif
 
 namespace rulvane {
+
+#ifndef Q_OS_WASM
+void endProgram(int status)
+{
+    QCoreApplication::exit(status);
+}
+#endif
 
 void quietDesktopSlips()
 {
@@ -92,6 +104,16 @@ bool isKeyOfLatinQ(const QKeyEvent *)
 
 // A page always has its screen: the browser's window.
 void tellNoDisplay() {}
+
+void endProgram(int status)
+{
+    QCoreApplication::exit(status);
+    // Once out of the browser's event that asked for it: the run-time's end
+    // is then no error in the page.
+    static int ending = 0;
+    ending = status;
+    emscripten_async_call([](void *code) { emscripten_force_exit(*static_cast<int *>(code)); }, &ending, 0);
+}
 
 #else // X11 and Wayland
 

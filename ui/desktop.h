@@ -54,6 +54,11 @@ bool toolkitCopiesMessages();
 // brings these back.
 void quietDesktopSlips();
 
+// Ends the program with a status: its event loop returns. In a page, where
+// the loop never returns, the program's run-time ends there and then, and
+// the page is told.
+void endProgram(int status);
+
 // Tells the user that no window can be shown, on standard error (no
 // display to open). On Windows the toolkit has told them already.
 void tellNoDisplay();
