@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the Rulvane developers
+# SPDX-License-Identifier: MIT
+"""The page in Debian's headless Chromium, as a user meets it in a browser.
+
+Serves the built site on 127.0.0.1, opens it, and drives it with real input
+only: keys and pointer events through the browser's own input (WebDriver's
+actions), never calls into the program. What it reads back is what the page
+shows a screen reader (the toolkit's accessible elements, once its screen
+reader button is pressed), where the windows stand, the pixels of their
+canvases and the browser's console. A failure names the run and the check.
+
+    web_test.py SITE
+"""
+
+import functools
+import http.server
+import os
+import re
+import sys
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+from waiting import MAIN_TITLE, Failure, check, wait_for  # noqa: E402
+
+VIEWPORT = (1280, 900)
+
+# The toolkit's windows in the page: each a .qt-window in its shadow root,
+# the accessible elements named by their objects' path of names.
+WINDOWS_JS = """
+const root = document.getElementById('qt-shadow-container')?.shadowRoot;
+if (!root) return [];
+return [...root.querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').map(w => {
+    const r = w.getBoundingClientRect();
+    const canvas = w.querySelector('canvas');
+    const c = canvas ? canvas.getBoundingClientRect() : r;
+    return {id: w.id, title: w.querySelector('.window-name')?.textContent ?? '',
+            frameless: w.classList.contains('frameless'),
+            x: r.x, y: r.y, width: r.width, height: r.height,
+            client: [c.x, c.y, c.width, c.height],
+            pixels: canvas ? [canvas.width, canvas.height] : [0, 0]};
+});
+"""
+
+ELEMENT_JS = """
+const root = document.getElementById('qt-shadow-container').shadowRoot;
+const found = [...root.querySelectorAll('[id]')].filter(e => e.id.endsWith('.' + arguments[0]));
+return found.map(e => { const r = e.getBoundingClientRect();
+    return {tag: e.tagName, role: e.getAttribute('role'),
+            text: e.tagName === 'TEXTAREA' || e.tagName === 'INPUT' ? e.value : e.textContent,
+            name: e.getAttribute('name'), x: r.x, y: r.y, width: r.width, height: r.height}; });
+"""
+
+# A pixel of a window's canvas, as drawn, at a point of the page.
+PIXEL_JS = """
+const root = document.getElementById('qt-shadow-container').shadowRoot;
+const canvas = root.getElementById(arguments[0]).querySelector('canvas');
+const r = canvas.getBoundingClientRect();
+const sx = canvas.width / r.width, sy = canvas.height / r.height;
+return [...canvas.getContext('2d').getImageData(Math.floor((arguments[1] - r.x) * sx),
+                                                Math.floor((arguments[2] - r.y) * sy), 1, 1).data];
+"""
+
+
+def serve(site):
+    handler = functools.partial(QuietHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    def __init__(self, url, ratio, dark):
+        options = Options()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--window-size=%d,%d" % VIEWPORT, "--force-device-scale-factor=%g" % ratio):
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(options=options)
+        if dark:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+        self.ratio = ratio
+        self.opened = time.monotonic()
+        self.driver.get(url)
+
+    def close(self):
+        self.driver.quit()
+
+    def windows(self):
+        return self.driver.execute_script(WINDOWS_JS)
+
+    def window(self, title):
+        return next((w for w in self.windows() if w["title"] == title), None)
+
+    def key(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def ctrl(self, letter):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL).perform()
+
+    def click(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.perform()
+
+    def elements(self, name):
+        return self.driver.execute_script(ELEMENT_JS, name)
+
+    def element(self, name):
+        found = self.elements(name)
+        return found[0] if found else None
+
+    def click_on(self, name):
+        e = wait_for(lambda: self.element(name), 3, "%s on the page" % name)
+        self.click(e["x"] + e["width"] / 2, e["y"] + e["height"] / 2)
+
+    def text_of(self, name):
+        e = self.element(name)
+        return e["text"] if e else None
+
+    def pixel(self, window, x, y):
+        return tuple(self.driver.execute_script(PIXEL_JS, window["id"], x, y)[:3])
+
+    def errors(self):
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def turn_on_screen_reader(self):
+        """The toolkit's own button for screen readers, which it keeps out of
+        sight: pressed as a screen reader presses it."""
+        self.driver.execute_script("""
+            const root = document.getElementById('qt-shadow-container').shadowRoot;
+            for (const b of root.querySelectorAll('button.hidden-visually-read-by-screen-reader')) { b.click(); break; }""")
+
+
+def centred(window):
+    return abs(window["x"] + window["width"] / 2 - VIEWPORT[0] / 2) <= 2
+
+
+def splash_up(page):
+    windows = wait_for(lambda: [w for w in page.windows() if w["frameless"]], 20, "the splash")
+    seconds = time.monotonic() - page.opened
+    check(len(page.windows()) == 1, "more than the splash: %s" % page.windows())
+    splash = windows[0]
+    check(centred(splash), "the splash is not centred: %s" % splash)
+    return splash, seconds
+
+
+def main_up(page):
+    main = wait_for(lambda: page.window(MAIN_TITLE), 5, "the main window")
+    wait_for(lambda: not [w for w in page.windows() if w["frameless"]], 3, "the splash to go")
+    check(centred(main), "the main window is not centred: %s" % main)
+    return main
+
+
+def sharp(page, window):
+    """The canvas has a pixel for each device pixel: at ratio 2, twice as
+    many as its size in the page."""
+    width, height = window["pixels"]
+    check(abs(width - window["client"][2] * page.ratio) <= 1 and abs(height - window["client"][3] * page.ratio) <= 1,
+          "at ratio %g the canvas has %dx%d pixels for %gx%g" % (page.ratio, width, height, *window["client"][2:]))
+
+
+def luminance(rgb):
+    return sum(w * c for w, c in zip((0.2126, 0.7152, 0.0722), rgb)) / 255
+
+
+def the_program(page, dark):
+    """The splash by a key the browser sends without its text, the presets,
+    an expert roll, its error, About and Quit."""
+    splash, seconds = splash_up(page)
+    sharp(page, splash)
+    page.key(Keys.ENTER)
+    main = main_up(page)
+    sharp(page, main)
+    # The window's own ground, beside the menu bar, follows the browser.
+    ground = page.pixel(main, main["client"][0] + main["client"][2] - 4, main["client"][1] + 30)
+    check((luminance(ground) < 0.3) == dark, "the main window's ground is %s with the page %s"
+          % (ground, "dark" if dark else "light"))
+
+    page.turn_on_screen_reader()
+    for name, text in (("twodsix", "Roll 2 dice of 6 sides"), ("SwitchToExpert", "Switch To Expert Mode")):
+        e = wait_for(lambda: page.element(name), 5, "the accessible %s" % name)
+        check(e["tag"] == "BUTTON" and e["text"] == text, "%s reads as %s %r" % (name, e["tag"], e["text"]))
+
+    page.click_on("twodsix")
+    total = wait_for(lambda: re.fullmatch(r"Result: (\d+) from 2d6", page.text_of("SimpleResult") or ""), 3,
+                     lambda: "a total of 2d6 (the result reads %r)" % page.text_of("SimpleResult"))
+    check(2 <= int(total.group(1)) <= 12, "2d6 gave %s" % total.group(1))
+
+    page.click_on("SwitchToExpert")
+    for name, text in (("NumOfDice", "3"), ("DiceSize", "6"), ("Modifier", "+2")):
+        page.click_on(name)
+        page.ctrl("a")
+        page.key(text)
+    page.click_on("Roll")
+    total = wait_for(lambda: re.fullmatch(r"Result: (\d+) from 3d6, Modifier: \+2", page.text_of("ExpertResult") or ""),
+                     3, lambda: "a total of 3d6+2 (the result reads %r)" % page.text_of("ExpertResult"))
+    check(5 <= int(total.group(1)) <= 20, "3d6+2 gave %s" % total.group(1))
+
+    # An error names the box, and Enter closes it with the keys back there.
+    page.click_on("NumOfDice")
+    page.ctrl("a")
+    page.key("x")
+    page.click_on("Roll")
+    message = wait_for(lambda: [w for w in page.windows() if w["title"] not in (MAIN_TITLE, "")], 3, "the error message")
+    check(any('The number of dice, "x", is not a number.' in (e["text"] or "")
+              for e in page.elements("qt_msgbox_label")), "the message does not say what is wrong")
+    page.key(Keys.ENTER)
+    wait_for(lambda: len(page.windows()) == 1, 3, "Enter to close the message")
+    page.key("4")
+    page.click_on("Roll")
+    wait_for(lambda: re.fullmatch(r"Result: \d+ from 4d6, Modifier: \+2", page.text_of("ExpertResult") or ""), 3,
+             lambda: "the 4 typed after the message to land in How Many Dice? (the result reads %r)"
+             % page.text_of("ExpertResult"))
+
+    # About, from the menu by the pointer, and Esc.
+    help_item = next(e for e in page.elements("QAction") if e["text"] == "Help")
+    page.click(help_item["x"] + help_item["width"] / 2, help_item["y"] + help_item["height"] / 2)
+    time.sleep(0.3)
+    page.click(help_item["x"] + 20, help_item["y"] + help_item["height"] + 11)
+    about = wait_for(lambda: page.window("About Rulvane"), 3, "the About window")
+    check(centred(about), "About is not centred: %s" % about)
+    page.key(Keys.ESCAPE)
+    wait_for(lambda: page.window("About Rulvane") is None, 3, "Esc to close About")
+
+    page.ctrl("q")
+    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, 3,
+             "the page to say that Rulvane has ended after Ctrl+Q")
+    check(page.driver.find_element("id", "again").is_displayed(), "the page offers no new start")
+    check(not page.windows(), "windows are left in the page: %s" % page.windows())
+    return seconds
+
+
+def the_click_and_the_timer(page):
+    """A click dismisses the splash; closing Main ends the program. Then,
+    started again, the splash goes by itself after its ten seconds."""
+    splash, _ = splash_up(page)
+    page.click(splash["x"] + splash["width"] / 2, splash["y"] + splash["height"] / 2)
+    main = main_up(page)
+    page.click(main["x"] + main["width"] - 12, main["y"] + 12)  # the title bar's close button
+    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, 3,
+             "the page to say that Rulvane has ended after Main closed")
+    page.driver.find_element("id", "again").click()
+    splash_up(page)
+    time.sleep(9)
+    check(page.window(MAIN_TITLE) is None, "the splash went before its ten seconds")
+    main_up(page)
+
+
+def main():
+    site = os.path.abspath(sys.argv[1])
+    server = serve(site)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    runs = [("ratio 1, light", 1, False, the_program), ("ratio 2, light", 2, False, the_program),
+            ("ratio 1, dark", 1, True, the_program), ("ratio 2, dark", 2, True, the_program),
+            ("a click and the timer", 1, False, the_click_and_the_timer)]
+    failures = 0
+    for name, ratio, dark, run in runs:
+        page = Page(url, ratio, dark)
+        try:
+            seconds = run(page, dark) if run is the_program else run(page)
+            errors = page.errors()
+            check(not errors, "the console has errors: %s" % errors)
+            print("PASS web, %s: %s%s" % (name, " ".join(run.__doc__.split()),
+                                          " (splash %.1f s after the page opened)" % seconds if seconds else ""))
+        except Failure as failure:
+            failures += 1
+            page.driver.save_screenshot(os.path.join(site, "..", "failed-%s.png" % re.sub(r"\W+", "-", name)))
+            print("FAIL web, %s: %s" % (name, failure))
+        finally:
+            page.close()
+    server.shutdown()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
