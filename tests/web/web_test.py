@@ -10,7 +10,10 @@ shows a screen reader (the toolkit's accessible elements, once its screen
 reader button is pressed), where the windows stand, the pixels of their
 canvases and the browser's console. A failure names the run and the check.
 
-    web_test.py SITE
+The tests of the pure rules, built for the browser, run as pages of their
+own too: every row of their tables must hold there as on the desktop.
+
+    web_test.py BUILD     (the browser build's folder: BUILD/site, BUILD/tests)
 """
 
 import functools
@@ -69,14 +72,28 @@ return [...canvas.getContext('2d').getImageData(Math.floor((arguments[1] - r.x) 
 """
 
 
-def serve(site):
-    handler = functools.partial(QuietHandler, directory=site)
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def serve(build):
+    """The site at /, the test programs at /tests/, this folder's page that
+    runs one of them at /qtest.html."""
+    Handler.build = build
+    handler = functools.partial(Handler, directory=os.path.join(build, "site"))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def translate_path(self, path):
+        path = path.split("?")[0]
+        if path == "/qtest.html":
+            return os.path.join(HERE, "qtest.html")
+        if path.startswith("/tests/"):
+            return os.path.join(self.build, "tests", os.path.basename(path))
+        return super().translate_path(path)
+
     def log_message(self, *args):
         pass
 
@@ -260,14 +277,38 @@ def the_click_and_the_timer(page):
     main_up(page)
 
 
+def the_rules(driver, base, test):
+    """One test program of the pure rules, as a page: it must end, and pass."""
+    driver.get("%s/qtest.html?test=%s" % (base, test))
+    output = lambda: driver.execute_script("return window.qtestOutput")
+    wait_for(lambda: any(line.startswith(("********* Finished testing", "could not start")) for line in output()), 120,
+             lambda: "%s to finish (it printed %s)" % (test, output()[-5:]))
+    totals = next((line for line in output() if line.startswith("Totals:")), "")
+    check(re.match(r"Totals: \d+ passed, 0 failed", totals),
+          "%s in the browser: %s" % (test, "\n".join(l for l in output() if "FAIL" in l or "Loc:" in l or "Actual" in l
+                                                       or "Expected" in l) or totals))
+    return totals
+
+
 def main():
-    site = os.path.abspath(sys.argv[1])
-    server = serve(site)
+    build = os.path.abspath(sys.argv[1])
+    site = os.path.join(build, "site")
+    server = serve(build)
     url = "http://127.0.0.1:%d/" % server.server_address[1]
+    failures = 0
+    rules = Page(url + "qtest.html", 1, False)
+    try:
+        for test in ("tst_rangeroll", "tst_expertroll"):
+            try:
+                print("PASS web, %s: %s" % (test, the_rules(rules.driver, url.rstrip("/"), test)))
+            except Failure as failure:
+                failures += 1
+                print("FAIL web, %s: %s" % (test, failure))
+    finally:
+        rules.close()
     runs = [("ratio 1, light", 1, False, the_program), ("ratio 2, light", 2, False, the_program),
             ("ratio 1, dark", 1, True, the_program), ("ratio 2, dark", 2, True, the_program),
             ("a click and the timer", 1, False, the_click_and_the_timer)]
-    failures = 0
     for name, ratio, dark, run in runs:
         page = Page(url, ratio, dark)
         try:
