@@ -20,7 +20,7 @@ export CMAKE_C_COMPILER_LAUNCHER := ccache
 
 .PHONY: run program test test-desktop test-debian13 build deps test-deps clean screenshots sanitize fuzz dieharder \
     bench deb deb-check qt-windows qt-windows-archive windows test-windows windows-again \
-    qt-web qt-web-archive web run-web test-web
+    qt-web qt-web-archive web run-web test-web bench-web
 
 run: program
 	./$(BUILD)/rulvane
@@ -150,6 +150,12 @@ bench:
 	test -f build-bench/CMakeCache.txt || cmake --preset bench
 	cmake --build --preset bench -j$(JOBS)
 	dbus-run-session -- scripts/bench
+	scripts/web bench
+
+# The web page's download and start against its honest floor, in headless
+# Chromium (also the end of make bench).
+bench-web: deps
+	scripts/web bench
 
 # A Debian package in build/. The maintainer is whoever builds it:
 #   make deb MAINTAINER="Name <address>"

@@ -4,14 +4,18 @@
 # starts the program, the toolkit's loader, the program (its JavaScript and
 # WebAssembly), its icon, and the licences of everything in it. Nothing is
 # fetched from anywhere else.
+function(rulvane_web_page target folder)
+    set(RULVANE_PAGE_SCRIPT ${target})
+    configure_file(assets/web/index.html.in ${folder}/index.html @ONLY)
+    configure_file(assets/rulvane.png ${folder}/rulvane.png COPYONLY)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            $<TARGET_FILE_DIR:${target}>/qtloader.js ${folder}
+        VERBATIM)
+endfunction()
 set(site ${PROJECT_BINARY_DIR}/site)
-configure_file(assets/web/index.html.in ${site}/index.html @ONLY)
-configure_file(assets/rulvane.png ${site}/rulvane.png COPYONLY)
-add_custom_command(TARGET rulvane POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
-        $<TARGET_FILE_DIR:rulvane>/rulvane.js $<TARGET_FILE_DIR:rulvane>/rulvane.wasm
-        $<TARGET_FILE_DIR:rulvane>/qtloader.js ${site}
-    VERBATIM)
+rulvane_web_page(rulvane ${site})
 
 # The licences, and where each part's source is. The program is linked
 # with Qt statically, as the browser can only have it, and Qt's platform

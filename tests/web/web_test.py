@@ -26,6 +26,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -77,7 +78,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def serve(build):
     """The site at /, the test programs at /tests/, this folder's page that
-    runs one of them at /qtest.html."""
+    runs one of them at /qtest.html, the benchmarks' floor at /floor/."""
     Handler.build = build
     handler = functools.partial(Handler, directory=os.path.join(build, "site"))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
@@ -90,8 +91,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = path.split("?")[0]
         if path == "/qtest.html":
             return os.path.join(HERE, "qtest.html")
-        if path.startswith("/tests/"):
-            return os.path.join(self.build, "tests", os.path.basename(path))
+        if path.startswith(("/tests/", "/floor/")):
+            return os.path.join(self.build, path.split("/")[1], os.path.basename(path) or "index.html")
         return super().translate_path(path)
 
     def log_message(self, *args):
@@ -105,7 +106,10 @@ class Page:
                          "--window-size=%d,%d" % VIEWPORT, "--force-device-scale-factor=%g" % ratio):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(options=options)
+        # Debian's own browser and driver, named: Selenium would look for
+        # them with a manager of its own, which Debian leaves out.
+        options.binary_location = "/usr/bin/chromium"
+        self.driver = webdriver.Chrome(options=options, service=Service(executable_path="/usr/bin/chromedriver"))
         if dark:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
                 "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
@@ -153,6 +157,13 @@ class Page:
 
     def errors(self):
         return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def accessibility_tree(self):
+        """The browser's own accessibility tree, as a screen reader reads
+        it: (role, name, value) of each node it does not leave out."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        field = lambda node, key: (node.get(key) or {}).get("value")
+        return [(field(n, "role"), field(n, "name"), field(n, "value")) for n in nodes if not n.get("ignored")]
 
     def turn_on_screen_reader(self):
         """The toolkit's own button for screen readers, which it keeps out of
@@ -216,6 +227,13 @@ def the_program(page, dark):
     total = wait_for(lambda: re.fullmatch(r"Result: (\d+) from 2d6", page.text_of("SimpleResult") or ""), 3,
                      lambda: "a total of 2d6 (the result reads %r)" % page.text_of("SimpleResult"))
     check(2 <= int(total.group(1)) <= 12, "2d6 gave %s" % total.group(1))
+    # What the browser gives a screen reader of it: named buttons, the menu
+    # bar and its menus, and the result as text to read.
+    tree = page.accessibility_tree()
+    for node in (("button", "Roll 2 dice of 6 sides", None), ("button", "Switch To Expert Mode", None),
+                 ("menubar", "", None), ("menuitem", "Menu", None), ("menuitem", "Help", None),
+                 ("textbox", "", total.group(0))):
+        check(node in tree, "the browser's accessibility tree has no %s" % (node,))
 
     page.click_on("SwitchToExpert")
     for name, text in (("NumOfDice", "3"), ("DiceSize", "6"), ("Modifier", "+2")):
