@@ -195,6 +195,8 @@ QMessageBox *ExpertPanel::warn(const char *name, const QString &text)
     auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
                                     QMessageBox::Ok, window());
     message->setObjectName(QString::fromLatin1(name));
+    // The message quotes what was typed: shown as typed, never read as markup.
+    message->setTextFormat(Qt::PlainText);
     // The toolkit's own warning exists only at 32 pixels and blurs on a
     // denser screen; this one is drawn for the screen it shows on.
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, message);

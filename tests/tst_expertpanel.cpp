@@ -774,6 +774,20 @@ private slots:
         QCOMPARE(quit.count(), 1);
     }
 
+    // Markup typed into a box is quoted as it was typed: the message draws
+    // no picture and no bold type from it.
+    void aMessageShowsMarkupAsTyped()
+    {
+        type("NumOfDice", QStringLiteral("<img src=x><b>3</b>"));
+        roll();
+        QMessageBox *error = rollError();
+        QVERIFY(error);
+        auto *text = error->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QVERIFY(text->text().contains(QStringLiteral("\"<img src=x><b>3</b>\"")));
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+    }
+
     // Ctrl+C copies the message, to paste where help is asked for.
     void aMessageCopiesItsText()
     {

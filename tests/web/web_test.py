@@ -255,6 +255,16 @@ def the_program(page, dark):
               for e in page.elements("qt_msgbox_label")), "the message does not say what is wrong")
     page.key(Keys.ENTER)
     wait_for(lambda: len(page.windows()) == 1, 3, "Enter to close the message")
+    # Typed markup is quoted in the message, and stays text in the page.
+    page.key("<img src=x onerror=\"window.injected=1\">")
+    page.click_on("Roll")
+    wait_for(lambda: any("<img src=x" in (e["text"] or "") for e in page.elements("qt_msgbox_label")), 3,
+             "the message to quote the typed markup")
+    check(not page.driver.execute_script(
+        "return window.injected || document.getElementById('qt-shadow-container').shadowRoot.querySelector('img[src=x]')"),
+        "text typed into a box became markup of the page")
+    page.key(Keys.ENTER)
+    wait_for(lambda: len(page.windows()) == 1, 3, "Enter to close the second message")
     page.key("4")
     page.click_on("Roll")
     wait_for(lambda: re.fullmatch(r"Result: \d+ from 4d6, Modifier: \+2", page.text_of("ExpertResult") or ""), 3,
