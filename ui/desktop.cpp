@@ -40,11 +40,13 @@ void quietDesktopSlips()
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
 }
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 
 // Windows does all of these itself: a tool window has no taskbar button, a
 // window is matched to its program by the program, the window the toolkit
 // activates gets the keyboard, and every window has the system's title bar.
+// A page has no taskbar and no launcher, the window the toolkit activates
+// has the keys, and the toolkit draws every title bar itself.
 void keepOffTaskbar(QWidget *) {}
 void nameLauncher(QWidget *) {}
 void giveKeyboardFocus(QWidget *) {}
@@ -53,6 +55,7 @@ bool windowSystemDrawsTitleBars()
     return true;
 }
 
+// Windows' readers and the browser's take each control's own name.
 bool readersNameByLabels()
 {
     return false;
@@ -60,51 +63,27 @@ bool readersNameByLabels()
 
 bool toolkitCopiesMessages()
 {
+#ifdef Q_OS_WIN
     return true;
+#else
+    return false;
+#endif
 }
 
+// Windows reads a letter key with Ctrl by its place itself; a browser
+// tells the toolkit the letter a key typed, not its place.
 bool isKeyOfLatinQ(const QKeyEvent *)
 {
     return false;
 }
 
-// What can stop a windowed program here is its platform plug-in, missing
-// or damaged; the toolkit has said so in a message box of its own by then,
-// with the right advice here: install the program again.
+// What can stop a windowed program on Windows is its platform plug-in,
+// missing or damaged; the toolkit has said so in a message box of its own
+// by then, with the right advice there: install the program again. A page
+// always has its screen, the browser's window.
 void tellNoDisplay() {}
 
-#elif defined(Q_OS_WASM)
-
-// A page has no taskbar and no launcher; the toolkit draws every window's
-// title bar itself, and the window it activates has the keys.
-void keepOffTaskbar(QWidget *) {}
-void nameLauncher(QWidget *) {}
-void giveKeyboardFocus(QWidget *) {}
-bool windowSystemDrawsTitleBars()
-{
-    return true;
-}
-
-// The toolkit gives the browser each control's own name.
-bool readersNameByLabels()
-{
-    return false;
-}
-
-bool toolkitCopiesMessages()
-{
-    return false;
-}
-
-// The browser tells the toolkit the letter a key typed, not its place.
-bool isKeyOfLatinQ(const QKeyEvent *)
-{
-    return false;
-}
-
-// A page always has its screen: the browser's window.
-void tellNoDisplay() {}
-
+#ifdef Q_OS_WASM
 void endProgram(int status)
 {
     QCoreApplication::exit(status);
@@ -114,6 +93,7 @@ void endProgram(int status)
     ending = status;
     emscripten_async_call([](void *code) { emscripten_force_exit(*static_cast<int *>(code)); }, &ending, 0);
 }
+#endif
 
 #else // X11 and Wayland
 
