@@ -35,6 +35,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from waiting import MAIN_TITLE, Failure, check, wait_for  # noqa: E402
 
 VIEWPORT = (1280, 900)
+# How long anything the page does may take, on a machine busy with other
+# work; a wait ends as soon as what it waits for is there.
+WAIT = 10
 
 # The toolkit's windows in the page: each a .qt-window in its shadow root,
 # the accessible elements named by their objects' path of names.
@@ -145,7 +148,7 @@ class Page:
         return found[0] if found else None
 
     def click_on(self, name):
-        e = wait_for(lambda: self.element(name), 3, "%s on the page" % name)
+        e = wait_for(lambda: self.element(name), WAIT, "%s on the page" % name)
         self.click(e["x"] + e["width"] / 2, e["y"] + e["height"] / 2)
 
     def text_of(self, name):
@@ -187,8 +190,8 @@ def splash_up(page):
 
 
 def main_up(page):
-    main = wait_for(lambda: page.window(MAIN_TITLE), 5, "the main window")
-    wait_for(lambda: not [w for w in page.windows() if w["frameless"]], 3, "the splash to go")
+    main = wait_for(lambda: page.window(MAIN_TITLE), WAIT, "the main window")
+    wait_for(lambda: not [w for w in page.windows() if w["frameless"]], WAIT, "the splash to go")
     check(centred(main), "the main window is not centred: %s" % main)
     return main
 
@@ -220,11 +223,11 @@ def the_program(page, dark):
 
     page.turn_on_screen_reader()
     for name, text in (("twodsix", "Roll 2 dice of 6 sides"), ("SwitchToExpert", "Switch To Expert Mode")):
-        e = wait_for(lambda: page.element(name), 5, "the accessible %s" % name)
+        e = wait_for(lambda: page.element(name), WAIT, "the accessible %s" % name)
         check(e["tag"] == "BUTTON" and e["text"] == text, "%s reads as %s %r" % (name, e["tag"], e["text"]))
 
     page.click_on("twodsix")
-    total = wait_for(lambda: re.fullmatch(r"Result: (\d+) from 2d6", page.text_of("SimpleResult") or ""), 3,
+    total = wait_for(lambda: re.fullmatch(r"Result: (\d+) from 2d6", page.text_of("SimpleResult") or ""), WAIT,
                      lambda: "a total of 2d6 (the result reads %r)" % page.text_of("SimpleResult"))
     check(2 <= int(total.group(1)) <= 12, "2d6 gave %s" % total.group(1))
     # What the browser gives a screen reader of it: named buttons, the menu
@@ -250,39 +253,39 @@ def the_program(page, dark):
     page.ctrl("a")
     page.key("x")
     page.click_on("Roll")
-    message = wait_for(lambda: [w for w in page.windows() if w["title"] not in (MAIN_TITLE, "")], 3, "the error message")
+    message = wait_for(lambda: [w for w in page.windows() if w["title"] not in (MAIN_TITLE, "")], WAIT, "the error message")
     check(any('The number of dice, "x", is not a number.' in (e["text"] or "")
               for e in page.elements("qt_msgbox_label")), "the message does not say what is wrong")
     page.key(Keys.ENTER)
-    wait_for(lambda: len(page.windows()) == 1, 3, "Enter to close the message")
+    wait_for(lambda: len(page.windows()) == 1, WAIT, "Enter to close the message")
     # Typed markup is quoted in the message, and stays text in the page.
     page.key("<img src=x onerror=\"window.injected=1\">")
     page.click_on("Roll")
-    wait_for(lambda: any("<img src=x" in (e["text"] or "") for e in page.elements("qt_msgbox_label")), 3,
+    wait_for(lambda: any("<img src=x" in (e["text"] or "") for e in page.elements("qt_msgbox_label")), WAIT,
              "the message to quote the typed markup")
     check(not page.driver.execute_script(
         "return window.injected || document.getElementById('qt-shadow-container').shadowRoot.querySelector('img[src=x]')"),
         "text typed into a box became markup of the page")
     page.key(Keys.ENTER)
-    wait_for(lambda: len(page.windows()) == 1, 3, "Enter to close the second message")
+    wait_for(lambda: len(page.windows()) == 1, WAIT, "Enter to close the second message")
     page.key("4")
     page.click_on("Roll")
-    wait_for(lambda: re.fullmatch(r"Result: \d+ from 4d6, Modifier: \+2", page.text_of("ExpertResult") or ""), 3,
+    wait_for(lambda: re.fullmatch(r"Result: \d+ from 4d6, Modifier: \+2", page.text_of("ExpertResult") or ""), WAIT,
              lambda: "the 4 typed after the message to land in How Many Dice? (the result reads %r)"
              % page.text_of("ExpertResult"))
 
     # About, from the menu by the pointer, and Esc.
     help_item = next(e for e in page.elements("QAction") if e["text"] == "Help")
     page.click(help_item["x"] + help_item["width"] / 2, help_item["y"] + help_item["height"] / 2)
-    time.sleep(0.3)
+    wait_for(lambda: len(page.windows()) > 1, WAIT, "the Help menu to open")
     page.click(help_item["x"] + 20, help_item["y"] + help_item["height"] + 11)
-    about = wait_for(lambda: page.window("About Rulvane"), 3, "the About window")
+    about = wait_for(lambda: page.window("About Rulvane"), WAIT, "the About window")
     check(centred(about), "About is not centred: %s" % about)
     page.key(Keys.ESCAPE)
-    wait_for(lambda: page.window("About Rulvane") is None, 3, "Esc to close About")
+    wait_for(lambda: page.window("About Rulvane") is None, WAIT, "Esc to close About")
 
     page.ctrl("q")
-    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, 3,
+    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, WAIT,
              "the page to say that Rulvane has ended after Ctrl+Q")
     check(page.driver.find_element("id", "again").is_displayed(), "the page offers no new start")
     check(not page.windows(), "windows are left in the page: %s" % page.windows())
@@ -296,11 +299,12 @@ def the_click_and_the_timer(page):
     page.click(splash["x"] + splash["width"] / 2, splash["y"] + splash["height"] / 2)
     main = main_up(page)
     page.click(main["x"] + main["width"] - 12, main["y"] + 12)  # the title bar's close button
-    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, 3,
+    wait_for(lambda: "Rulvane has ended." in page.driver.find_element("id", "message").text, WAIT,
              "the page to say that Rulvane has ended after Main closed")
     page.driver.find_element("id", "again").click()
     splash_up(page)
-    time.sleep(9)
+    # Seen a little after it showed: 8 seconds later it must still be there.
+    time.sleep(8)
     check(page.window(MAIN_TITLE) is None, "the splash went before its ten seconds")
     main_up(page)
 
