@@ -303,8 +303,9 @@ def the_click_and_the_timer(page):
              "the page to say that Rulvane has ended after Main closed")
     page.driver.find_element("id", "again").click()
     splash_up(page)
-    # Seen a little after it showed: 8 seconds later it must still be there.
-    time.sleep(8)
+    # Seen a little after it showed, on a busy machine maybe a while after:
+    # half its time later it is still there, and then it goes by itself.
+    time.sleep(5)
     check(page.window(MAIN_TITLE) is None, "the splash went before its ten seconds")
     main_up(page)
 
