@@ -292,7 +292,7 @@ def the_program(page, dark):
     return seconds
 
 
-def the_click_and_the_timer(page):
+def the_click_and_the_timer(page, _dark):
     """A click dismisses the splash; closing Main ends the program. Then,
     started again, the splash goes by itself after its ten seconds."""
     splash, _ = splash_up(page)
@@ -345,7 +345,7 @@ def main():
     for name, ratio, dark, run in runs:
         page = Page(url, ratio, dark)
         try:
-            seconds = run(page, dark) if run is the_program else run(page)
+            seconds = run(page, dark)
             errors = page.errors()
             check(not errors, "the console has errors: %s" % errors)
             print("PASS web, %s: %s%s" % (name, " ".join(run.__doc__.split()),
