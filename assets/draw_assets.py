@@ -4,7 +4,9 @@
 """Draws Rulvane's pictures: the splash logo (134x152, 24-bit BMP, and twice
 that for high-density screens), the application icon (32x32, 16 colours, as
 ICO and as PNG) and the same icon drawn smooth at 64 to 256 pixels for
-desktops and high-density screens: one picture at every size.
+desktops and high-density screens: one picture at every size. Windows
+takes the program's icon for Explorer, the Start menu and the taskbar from
+one ICO of every size it draws (16 to 48 pixels, and 256 as PNG).
 
 The picture is a die seen from one corner, so that three faces show.
 Run it from anywhere; it writes next to itself.
@@ -184,7 +186,36 @@ def write_ico(path, rows):
         f.write(directory + entry + image)
 
 
+def write_icon_sizes(path, images):
+    """An ICO of smooth pictures, one an entry: 32-bit BMPs, and PNG from
+    256 pixels, as Windows reads them since Vista."""
+    entries = []
+    for rows in images:
+        size = len(rows)
+        if size >= 256:
+            entries.append((size, png_bytes(rows)))
+            continue
+        pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+        # The AND mask, all clear: the alpha says what shows.
+        mask = bytes(((size + 31) // 32 * 4) * size)
+        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+        entries.append((size, info + pixels + mask))
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    table, data = b"", b""
+    for size, image in entries:
+        table += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset + len(data))
+        data += image
+    with open(path, "wb") as f:
+        f.write(directory + table + data)
+
+
 def write_png(path, rows):
+    with open(path, "wb") as f:
+        f.write(png_bytes(rows))
+
+
+def png_bytes(rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
@@ -199,9 +230,8 @@ def write_png(path, rows):
             else:
                 raw += bytes(VGA[pixel]) + b"\xff" if pixel is not None else b"\0\0\0\0"
     ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-                + chunk(b"IEND", b""))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":
@@ -212,3 +242,5 @@ if __name__ == "__main__":
     icon = draw_icon()
     write_ico(os.path.join(HERE, "rulvane.ico"), icon)
     write_png(os.path.join(HERE, "rulvane.png"), icon)
+    write_icon_sizes(os.path.join(HERE, "rulvane-windows.ico"),
+                     [draw_smooth_icon(size) for size in (16, 24, 32, 48, 256)])

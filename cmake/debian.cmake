@@ -5,7 +5,7 @@
 # changelog.
 include(GNUInstallDirs)
 set(RULVANE_GAMESDIR games CACHE STRING "Where the program is installed, below the prefix")
-set(RULVANE_SCREENSHOT_URL "https://rulvane.example/screenshots" CACHE STRING
+set(RULVANE_SCREENSHOT_URL "" CACHE STRING
     "Where the published screenshots of docs/ are served from")
 set(RULVANE_MAINTAINER "" CACHE STRING
     "The package's maintainer, as \"Name <address>\"; set by whoever builds the package")
@@ -36,6 +36,7 @@ string(REGEX REPLACE "\n    " " " changelog_text "${changelog_text}")
 string(REGEX REPLACE "(^|\n)  \\* " "\\1" changelog_text "${changelog_text}")
 string(REGEX REPLACE "\n" "</p>\n        <p>" changelog_text "${changelog_text}")
 set(RULVANE_RELEASE_DESCRIPTION "<p>${changelog_text}</p>")
+include(cmake/addresses.cmake)
 configure_file(data/${RULVANE_ID}.metainfo.xml.in ${RULVANE_ID}.metainfo.xml @ONLY)
 set(RULVANE_CHANGELOG_SIGNATURE "${RULVANE_MAINTAINER}")
 if(NOT RULVANE_MAINTAINER)

@@ -5,6 +5,7 @@
 # in it, and where the source of each part comes from. Packed as an NSIS
 # installer and a zip that runs from wherever it is unpacked.
 
+configure_file(data/rulvane.manifest.in rulvane.manifest @ONLY)
 configure_file(data/rulvane.rc.in rulvane.rc @ONLY)
 target_sources(rulvane PRIVATE ${PROJECT_BINARY_DIR}/rulvane.rc)
 set_target_properties(rulvane PROPERTIES WIN32_EXECUTABLE ON)
@@ -57,6 +58,7 @@ include(cmake/sources.cmake)
 rulvane_source_of(qt6-base-dev qt_source)
 rulvane_source_of(gcc-mingw-w64-x86-64-posix-runtime gcc_source)
 rulvane_source_of(mingw-w64-x86-64-dev mingw_source)
+rulvane_qt_configure_line(qt_configure)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${notices}/Rulvane.txt COPYONLY)
 configure_file(/usr/share/doc/qt6-base-dev/copyright ${notices}/Qt.txt COPYONLY)
 configure_file(/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright ${notices}/GCC-runtime.txt COPYONLY)
@@ -73,11 +75,20 @@ set(CPACK_PACKAGE_VENDOR "${RULVANE_DEVELOPER}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Rulvane)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fair dice roller for pen-and-paper role-playing games")
 set(CPACK_PACKAGE_FILE_NAME Rulvane-${PROJECT_VERSION}-win64)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer's licence page: Rulvane's licence, then every part the
+# package carries, with its licence and where its text is installed.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE rulvane_licence)
+file(READ data/installer-licences.txt.in installer_licences)
+file(READ ${notices}/SOURCES.txt parts)
+string(REPLACE "\r" "" parts "${parts}")
+string(CONFIGURE "${installer_licences}" installer_licences @ONLY)
+string(REPLACE "\n" "\r\n" installer_licences "${installer_licences}")
+file(WRITE ${PROJECT_BINARY_DIR}/installer-licences.txt "${installer_licences}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/installer-licences.txt)
 set(CPACK_STRIP_FILES ON)
 # The installer is the program's own (cmake/nsis/NSIS.template.in).
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/nsis)
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/rulvane.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/rulvane-windows.ico)
 set(CPACK_NSIS_URL_INFO_ABOUT "${RULVANE_HOMEPAGE_URL}")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows-cpack.cmake)

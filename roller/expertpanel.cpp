@@ -119,6 +119,7 @@ ExpertPanel::ExpertPanel(QWidget *parent)
                                 twipsRect(3960, 4440, 2175, 495));
 
     setTabChain({numOfDice_, diceSize_, modifier_, rollButton, clear, switchToSimple_});
+    drawButtonsReadably(this);
 
     announcer_ = new Announcer(this);
     describeResult();

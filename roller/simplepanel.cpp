@@ -49,6 +49,7 @@ SimplePanel::SimplePanel(QWidget *parent)
         for (int count = 1; count <= 5; ++count)
             order << findChild<QPushButton *>(QString::fromLatin1(presetOf(count, sides).Name));
     setTabChain(order << clear << switchToExpert_);
+    drawButtonsReadably(this);
 
     describeResult();
 }

@@ -154,10 +154,10 @@ AboutWindow::AboutWindow(QWidget *parent, TitleBar::Look captionLook)
     version->setAccessibleName(QStringLiteral("Rulvane %1").arg(version->text().toLower()));
 
     // The face stays light on a dark desktop; where the style draws the
-    // buttons dark whatever the palette (Adwaita's dark variant), their
-    // black captions would not read: the toolkit's own style draws them.
+    // buttons for the dark desktop whatever the palette (Adwaita's dark
+    // variant, Windows 11's style), the toolkit's own style draws them.
     for (QPushButton *button : {ok, systemInfo}) {
-        if (!captionReadsOnItsFace(button))
+        if (!readsAsButton(button))
             button->setStyle(fallbackStyle());
     }
 

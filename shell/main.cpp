@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
     fonts.join(); // before the first font is asked for
+    rulvane::followDarkMode();
     rulvane::Shell shell;
     // Quit ends the program at once: no window may hold it back.
     QObject::connect(&shell, &rulvane::Shell::ended, &app, [] { rulvane::endProgram(0); });

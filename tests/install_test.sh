@@ -11,6 +11,7 @@ set -eu
 build=$1
 version=$2
 released=$3
+homepage=${4:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 id=org.rulvane.rulvane
@@ -39,12 +40,16 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net --explain "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo"
+sh "$(dirname "$0")/../scripts/check-metainfo" "$metainfo" >/dev/null
 grep -qx "Icon=$id" "$desktop" || fail "the launcher names another icon"
 grep -qx "Exec=rulvane" "$desktop" || fail "the launcher starts another program"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo names another launcher"
-# Debian 12's validator does not ask for a home page; software centres show it.
-grep -Eq '<url type="homepage">https?://[^<]+</url>' "$metainfo" || fail "metainfo has no home page"
+# The home page the build was given, or none.
+if [ -n "$homepage" ]; then
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo has not the home page $homepage"
+elif grep -q '<url type="homepage">' "$metainfo"; then
+    fail "metainfo has a home page, though the build was given none"
+fi
 
 # Still running after two seconds: it started and did not crash.
 status=0

@@ -25,7 +25,9 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -52,6 +54,8 @@ public:
         DarkButtons, // every button's face dark whatever the palette, as in Adwaita's dark variant
         MenuLists, // a list opens as a menu over its box, as in Breeze
         FramelessSmallLists, // an editable list lower than 36 pixels has an arrow but no frame, focused or not, as in Breeze
+        GreyHoveredButtons, // a button under the mouse has a light grey face, as Windows 11's style has in dark mode
+        FaintButtonEdges, // a button's edge barely shows on a light ground, as Windows 11's style draws it in dark mode
     };
 
     explicit StandIn(Quirk quirk)
@@ -69,6 +73,16 @@ public:
             return;
         if (quirk_ == Quirk::DarkButtons && element == CE_PushButtonBevel) {
             painter->fillRect(option->rect, QColor(0x35, 0x35, 0x35));
+            return;
+        }
+        if (quirk_ == Quirk::GreyHoveredButtons && element == CE_PushButtonBevel && (option->state & State_MouseOver)) {
+            painter->fillRect(option->rect, QColor(0x8c, 0x8c, 0x8c));
+            return;
+        }
+        if (quirk_ == Quirk::FaintButtonEdges && element == CE_PushButtonBevel) {
+            painter->fillRect(option->rect, option->palette.button());
+            painter->setPen(QColor(255, 255, 255, 18));
+            painter->drawRect(option->rect.adjusted(2, 2, -3, -3));
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -115,6 +129,35 @@ QPalette darkPalette()
     return palette;
 }
 
+// How the face of a drawn button stands against its caption's colour: the
+// face is the colour most of its middle row has.
+double captionContrast(const QImage &drawn, const QColor &caption)
+{
+    std::map<QRgb, int> seen;
+    for (int x = 0; x < drawn.width(); ++x)
+        ++seen[drawn.pixel(x, drawn.height() / 2)];
+    const QColor face = std::max_element(seen.begin(), seen.end(), [](const auto &a, const auto &b) {
+                            return a.second < b.second;
+                        })->first;
+    return contrastRatio({face.red(), face.green(), face.blue()}, {caption.red(), caption.green(), caption.blue()});
+}
+
+// How far the edge of a drawn button stands out from a ground: its
+// strongest pixel within four of the outside, at the middle of its top and
+// of its foot, clear of its caption.
+double strongestEdge(const QImage &drawn, const QColor &ground)
+{
+    double best = 1;
+    for (int step = 0; step < 4; ++step) {
+        for (int y : {step, drawn.height() - 1 - step}) {
+            const QColor c = drawn.pixelColor(drawn.width() / 2, y);
+            best = std::max(best, contrastRatio({c.red(), c.green(), c.blue()},
+                                                {ground.red(), ground.green(), ground.blue()}));
+        }
+    }
+    return best;
+}
+
 // How many colours an area of a picture holds.
 int colours(const QImage &image, QRect area)
 {
@@ -148,6 +191,9 @@ class TestStyles : public QObject
         QTest::newRow("menu lists") << StyleMaker([] { return new StandIn(StandIn::Quirk::MenuLists); });
         QTest::newRow("frameless small lists")
             << StyleMaker([] { return new StandIn(StandIn::Quirk::FramelessSmallLists); });
+        QTest::newRow("grey hovered buttons")
+            << StyleMaker([] { return new StandIn(StandIn::Quirk::GreyHoveredButtons); });
+        QTest::newRow("faint button edges") << StyleMaker([] { return new StandIn(StandIn::Quirk::FaintButtonEdges); });
         for (const char *name : {"Breeze", "Adwaita", "Adwaita-Dark"}) {
             if (QStyleFactory::keys().contains(QString::fromLatin1(name)))
                 QTest::newRow(name) << StyleMaker([name] { return QStyleFactory::create(QString::fromLatin1(name)); });
@@ -297,23 +343,56 @@ private slots:
         QCOMPARE(opened(box), opened(&own));
     }
 
-    // About's face stays light on any desktop; its buttons' black captions
-    // read on their faces, whatever the style.
-    void aboutsCaptionsRead_data() { styleRows(); }
-    void aboutsCaptionsRead()
+    // About's face stays light on any desktop; its buttons read as buttons
+    // on it, whatever the style: their black captions read on their faces,
+    // at rest and under the mouse, and an edge of theirs shows on the face.
+    void aboutsButtonsReadAsButtons_data() { styleRows(); }
+    void aboutsButtonsReadAsButtons()
     {
         QFETCH(StyleMaker, style);
         QApplication::setStyle(style());
         AboutWindow about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
         for (const char *name : {"cmdOK", "cmdSysInfo"}) {
             auto *button = control<QPushButton>(&about, name);
-            const QImage drawn = button->grab().toImage();
-            const qreal scale = drawn.devicePixelRatio();
-            const QColor face = drawn.pixelColor(qFloor(4 * scale), qFloor(button->height() / 2 * scale));
-            const QColor caption = button->palette().color(QPalette::ButtonText);
-            QCOMPARE(caption, QColor(Qt::black));
-            const double ratio = contrastRatio({face.red(), face.green(), face.blue()}, {0, 0, 0});
-            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3").arg(name).arg(ratio).arg(face.name())));
+            QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+            const QImage resting = button->grab().toImage();
+            QVERIFY2(strongestEdge(resting, QColor(0xef, 0xef, 0xef)) >= 1.25, name);
+            // As the toolkit marks it once the pointer enters it.
+            button->setAttribute(Qt::WA_UnderMouse);
+            for (const QImage &drawn : {resting, button->grab().toImage()}) {
+                const double ratio = captionContrast(drawn, Qt::black);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(name).arg(ratio)));
+            }
+        }
+    }
+
+    // Main's buttons read on a light and on a dark window, under the mouse
+    // too: the first preset and the first expert button stand for the rest.
+    void mainsButtonsReadUnderTheMouse_data() { styleRows(); }
+    void mainsButtonsReadUnderTheMouse()
+    {
+        QFETCH(StyleMaker, style);
+        QPalette dark = darkPalette();
+        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        const QPalette light = std::unique_ptr<QStyle>(fusion())->standardPalette();
+        for (const QPalette &palette : {light, dark}) {
+            QApplication::setStyle(style());
+            QApplication::setPalette(palette);
+            MainWindow main;
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            for (const char *name : {"oned4", "SwitchToExpert"}) {
+                auto *button = control<QPushButton>(&main, name);
+                button->setAttribute(Qt::WA_UnderMouse);
+                const double ratio =
+                    captionContrast(button->grab().toImage(), button->palette().color(QPalette::ButtonText));
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                      .arg(name, palette.color(QPalette::Window).name())
+                                                      .arg(ratio)));
+            }
         }
     }
 };

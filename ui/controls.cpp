@@ -12,12 +12,17 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QWindow>
+
+#include <algorithm>
+#include <map>
 
 // The faces live in a static library, so nothing would pull them into the
 // program unless they are initialised by name; outside any namespace, as
@@ -152,15 +157,83 @@ QStyle *fallbackStyle()
     return fusion;
 }
 
-bool captionReadsOnItsFace(QPushButton *button)
+namespace {
+
+// A button as its style draws it in a state, on its ground: the colour of
+// the widget it stands on.
+QImage drawnButton(QPushButton *button, QStyle::State state)
 {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state |= QStyle::State_Raised | state;
+    option.text = button->text();
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    const QWidget *ground = button->parentWidget() ? button->parentWidget() : button;
     QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    button->render(&drawn);
-    // Beside the caption, inside the frame.
-    const QColor face = drawn.pixelColor(4, button->height() / 2);
+    drawn.fill(ground->palette().color(ground->backgroundRole()));
+    QPainter painter(&drawn);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return drawn;
+}
+
+// The colour most of a drawn button's middle row has: its face, beside its
+// caption, its edges and the focus's marks.
+QColor faceOf(const QImage &drawn)
+{
+    std::map<QRgb, int> seen;
+    for (int x = 0; x < drawn.width(); ++x)
+        ++seen[drawn.pixel(x, drawn.height() / 2)];
+    return QColor::fromRgba(
+        std::max_element(seen.begin(), seen.end(), [](const auto &a, const auto &b) { return a.second < b.second; })
+            ->first);
+}
+
+// How far the button's edge stands out from the ground: the strongest of
+// the four outermost pixels at the middle of its top and of its foot, where
+// a caption never reaches (it may fill the button's width). Windows 11's own
+// light buttons show theirs by the line along their foot (1.4:1).
+double edgeContrast(const QImage &drawn, const QColor &ground)
+{
+    const int w = drawn.width();
+    const int h = drawn.height();
+    double best = 1;
+    for (int step = 0; step < 4; ++step) {
+        for (const QPoint &at : {QPoint(w / 2, step), QPoint(w / 2, h - 1 - step)})
+            best = std::max(best, contrastBetween(drawn.pixelColor(at), ground));
+    }
+    return best;
+}
+
+// An edge that stands out less than this reads as none: a button with it
+// reads as a label.
+constexpr double VisibleButtonEdge = 1.25;
+
+} // namespace
+
+bool readsAsButton(QPushButton *button)
+{
     const QColor caption = button->palette().color(QPalette::ButtonText);
-    return contrastBetween(face, caption) >= 4.5;
+    const QWidget *ground = button->parentWidget() ? button->parentWidget() : button;
+    for (QStyle::State state : {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_MouseOver),
+                                QStyle::State_MouseOver | QStyle::State_HasFocus}) {
+        const QImage drawn = drawnButton(button, state);
+        if (contrastBetween(faceOf(drawn), caption) < 4.5)
+            return false;
+        if (state == QStyle::State_None
+            && edgeContrast(drawn, ground->palette().color(ground->backgroundRole())) < VisibleButtonEdge)
+            return false;
+    }
+    return true;
+}
+
+void drawButtonsReadably(QWidget *panel)
+{
+    const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
+    if (buttons.isEmpty() || readsAsButton(buttons.first()))
+        return;
+    for (QPushButton *button : buttons)
+        button->setStyle(fallbackStyle());
 }
 
 double contrastBetween(const QColor &a, const QColor &b)

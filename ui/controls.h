@@ -53,9 +53,18 @@ QGroupBox *addFrame(QWidget *parent, const char *name, const QString &caption, c
 // desktop's style cannot draw as it must look.
 QStyle *fallbackStyle();
 
-// Whether a button's caption reads on the face the style draws it with:
-// some styles draw the face in colours of their own, not the palette's.
-bool captionReadsOnItsFace(QPushButton *button);
+// Whether a button reads as one on the ground it stands on, as its style
+// draws it: its caption reads on its face at rest, under the mouse and with
+// the focus, and its edge shows. Some styles draw in colours of their own,
+// not the palette's: Adwaita's dark variant a dark face, Windows 11's style
+// in dark mode a light grey face under the mouse and an edge that only a
+// dark ground shows.
+bool readsAsButton(QPushButton *button);
+
+// Has the toolkit's own style draw every button of a panel where the
+// desktop's style would draw them so that they do not read as buttons. They
+// share one look: the first tells for all.
+void drawButtonsReadably(QWidget *panel);
 
 // The WCAG contrast ratio of two colours as the toolkit holds them.
 double contrastBetween(const QColor &a, const QColor &b);

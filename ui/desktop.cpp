@@ -5,10 +5,14 @@
 
 #include "ui/toolkit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QOperatingSystemVersion>
+#include <QStyle>
+#include <QStyleHints>
 #include <QWidget>
 
 #ifdef Q_OS_WASM
@@ -39,6 +43,27 @@ void quietDesktopSlips()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
 }
+
+#ifdef Q_OS_WIN
+void followDarkMode()
+{
+    if (QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11)
+        return;
+    const QString own = QApplication::style()->name();
+    if (own.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) != 0)
+        return;
+    const auto follow = [own] {
+        const bool dark = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+        const QString wanted = dark ? QStringLiteral("Fusion") : own;
+        if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(wanted);
+    };
+    follow();
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, qApp, follow);
+}
+#else
+void followDarkMode() {}
+#endif
 
 #if defined(Q_OS_WIN) || defined(Q_OS_WASM)
 

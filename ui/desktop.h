@@ -54,6 +54,13 @@ bool toolkitCopiesMessages();
 // brings these back.
 void quietDesktopSlips();
 
+// Follows the desktop's dark mode where the toolkit's own choice of style
+// would not: Windows 10's style (windowsvista) draws only light, so there,
+// while Windows is dark, the toolkit's own style draws the windows in the
+// dark palette Windows gives. Windows 11's style, and the Linux desktops'
+// styles, follow it themselves. A style the user chose (-style) is kept.
+void followDarkMode();
+
 // Ends the program with a status: its event loop returns. In a page, where
 // the loop never returns, the program's run-time ends there and then, and
 // the page is told.

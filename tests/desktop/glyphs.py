@@ -1,11 +1,37 @@
 # SPDX-FileCopyrightText: 2026 the Rulvane developers
 # SPDX-License-Identifier: MIT
-"""Numbers read off the screen: the glyphs of a picture matched one by one
-against the digits of the face the program draws "Arial" with."""
+"""What the screen shows: its pixels, how two colours stand apart, and
+numbers read off it, the glyphs of a picture matched one by one against
+the digits of the face the program draws "Arial" with."""
 
 import os
 import re
 import subprocess
+
+from waiting import Failure
+
+
+def luminance(rgb):
+    linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def screen_area(x, y, w, h, env=None):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    out = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8",
+                          "ppm:-"], capture_output=True, check=True, env=env).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", out)
+    if not header:
+        raise Failure("no pixels could be read at %d, %d" % (x, y))
+    width = int(header.group(1))
+    data = out[header.end():]
+    return [[tuple(data[(r * width + c) * 3:(r * width + c) * 3 + 3]) for c in range(width)]
+            for r in range(int(header.group(2)))]
 
 
 def ink_boxes(png):

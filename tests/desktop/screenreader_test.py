@@ -19,6 +19,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from glyphs import contrast, screen_area
 from waiting import MAIN_TITLE, Failure, check, wait_for
 
 SIDES = (4, 6, 8, 10, 12, 20, 100)
@@ -118,28 +119,6 @@ def wheel_over_another_box(boxes):
              % (text(sides), text(dice)))
     check(text(dice) == "3", "the wheel over How Many Dice? changed it to %r" % text(dice))
     check(not dice.getState().contains(pyatspi.STATE_FOCUSED), "the wheel gave How Many Dice? the keys")
-
-
-def luminance(rgb):
-    linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
-    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def screen_area(x, y, w, h):
-    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
-    out = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "-depth", "8",
-                          "ppm:-"], capture_output=True, check=True).stdout
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", out)
-    check(header, "no pixels could be read at %d, %d" % (x, y))
-    width = int(header.group(1))
-    data = out[header.end():]
-    return [[tuple(data[(r * width + c) * 3:(r * width + c) * 3 + 3]) for c in range(width)]
-            for r in range(int(header.group(2)))]
 
 
 def box_edges(box):

@@ -7,10 +7,13 @@ manager, driven by real X input (xdotool) and read back from the screen.
 It runs the program as the zip unpacks it, so that only the DLLs and
 plug-ins the package carries are found: the splash by key and by click, a
 preset, an expert roll, an error and the box it names, About, and the ways
-to end; the windows at 150% and 200%; dark mode with the Windows 11 style;
-the message where the platform plug-in is missing; then the installer
-installing and uninstalling silently. Before any of it, that the package
-holds every DLL its files load and none that nothing loads.
+to end; the windows at 150% and 200%; dark mode on Windows 10 and on
+Windows 11, with every button reading as one; the message where the
+platform plug-in is missing; then the installer, as a user runs it, page
+by page, and silently for this user and for all, and the uninstaller.
+Before any of it, the package: that it holds every DLL its files load and
+none that nothing loads, and what Windows reads of its files (manifests,
+icons, version details).
 
 Wine is no Windows: openbox draws the title bars that Windows would (its
 own keys are off, so that Alt+F4 is Windows' own, through Wine), and Wine
@@ -22,6 +25,9 @@ Wine's own leaves out some glyphs at 8.25 points.
 BUILD_DIR is the build-windows folder, with packages/; LEG names legs to
 run (by the start of their names: package, wine, dark, plug-in,
 installer), else all run.
+
+What Windows reads of a file is read back with icoutils' wrestool and
+icotool.
 """
 
 import glob
@@ -35,8 +41,8 @@ import zipfile
 
 import desktop_test
 import waiting
-from glyphs import read_digits
-from waiting import MAIN_TITLE, Failure, RunningProgram, check, run_on_each, start_xvfb, wait_for
+from glyphs import contrast, read_digits, screen_area
+from waiting import MAIN_TITLE, VERSION, Failure, RunningProgram, check, run_on_each, start_xvfb, wait_for
 
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WINE_RUN = os.path.join(TOP, "scripts", "wine-run")
@@ -52,6 +58,11 @@ AT = {
     "NumOfDice": (200, 66),
     "Roll": (344, 120),
 }
+# A preset's size.
+PRESET = (73, 25)
+# About's client area, and its buttons in it: left, top, width, height.
+ABOUT_CLIENT = (382, 237)
+ABOUT_BUTTONS = {"OK": (283, 175, 84, 23), "System Info...": (284, 205, 83, 23)}
 # The result labels: left, top, width, height.
 SIMPLE_RESULT = (112, 280, 121, 49)
 EXPERT_RESULT = (120, 264, 97, 57)
@@ -82,11 +93,12 @@ def imports(path):
 class Desktop(desktop_test.Desktop):
     """Xvfb, openbox without its own keys, and a Wine prefix set at a DPI and a look."""
 
-    def open(self, scratch, prefix, dpi=96, dark=False):
+    def open(self, scratch, prefix, dpi=96, dark=False, version="win10"):
         self.wm = "wine"
         self.scratch = scratch
         self.prefix = prefix
         self.scale = dpi / 96
+        self.look = "%s-%s" % (version, "dark" if dark else "light")
         xvfb, display = start_xvfb(SCREEN, os.path.join(scratch, "xvfb.log"))
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=display, WINEPREFIX=prefix,
@@ -105,10 +117,10 @@ class Desktop(desktop_test.Desktop):
         wait_for(lambda: manager.poll() is not None or self.root_prop("_NET_SUPPORTING_WM_CHECK").startswith("window id"),
                  30, "openbox to start")
         check(manager.poll() is None, "openbox ended at start (see openbox.log)")
-        # The screen's DPI, and for dark mode Windows 11 (whose style the
-        # toolkit takes only there) with apps in the dark.
+        # The screen's DPI, the Windows it is (the toolkit takes its
+        # Windows 11 style only there), and apps light or dark.
         self.reg("HKCU\\Control Panel\\Desktop", "LogPixels", "REG_DWORD", str(dpi))
-        self.reg("HKCU\\Software\\Wine", "Version", "REG_SZ", "win11" if dark else "win10")
+        self.reg("HKCU\\Software\\Wine", "Version", "REG_SZ", version)
         self.reg("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize", "AppsUseLightTheme",
                  "REG_DWORD", "0" if dark else "1")
         time.sleep(0.5)
@@ -157,6 +169,11 @@ class Desktop(desktop_test.Desktop):
             if self.prop(window, "_NET_WM_NAME").strip('"') == title:
                 return window
         return None
+
+    def window_titled(self, title):
+        """A window of any program, by its whole title."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title))
+        return int(out.split()[0]) if out.split() else None
 
     def px(self, logical):
         return int(round(logical * self.scale))
@@ -356,22 +373,63 @@ def run_close_splash(d, program):
     check(d.window_named(None, MAIN_TITLE) is None, "the main window came up")
 
 
+def face_and_caption(area):
+    """A button as the screen shows it: the colour most of its middle row
+    has, its face, and of its pixels the one that stands out most from
+    that, its caption."""
+    row = area[len(area) // 2]
+    face = max(set(row), key=row.count)
+    caption = max((p for line in area for p in line), key=lambda p: contrast(p, face))
+    return face, caption
+
+
+def button_edge(area, ground):
+    """How far a button's edge stands out from a ground: its strongest pixel
+    within four of the outside, at the middle of its top and of its foot."""
+    middle = len(area[0]) // 2
+    return max(contrast(line[middle], ground) for line in area[:4] + area[-4:])
+
+
+def check_button_reads(d, x, y, w, h, what, ground=None):
+    """A button reads on the screen: its caption stands out 4.5:1 from its
+    face, and, on a ground given, an edge of it shows (1.25:1)."""
+    area = screen_area(x, y, w, h, env=d.env)
+    face, caption = face_and_caption(area)
+    check(contrast(face, caption) >= 4.5, "%s: its caption %s on its face %s is %.2f:1"
+          % (what, caption, face, contrast(face, caption)))
+    if ground is not None:
+        edge = button_edge(area, ground)
+        check(edge >= 1.25, "%s: its edge stands out %.2f:1 from %s" % (what, edge, ground))
+
+
 def run_dark(d, program):
-    """Dark mode with the Windows 11 style: Main follows it, About keeps its light face."""
+    """Dark mode: Main follows it, its buttons read, under the mouse too, and
+    About keeps its light face, with buttons that read as buttons on it."""
     program.splash()
     d.key("Return")
     main = main_checks(d, program)
     x, y, w, h = d.client_rect(main)
     ground = d.colour_at(x + w - d.px(8), y + h - d.px(8))
-    d.screenshot("wine-dark-main")
     check(max(ground) < 100, "Main's ground is %s in dark mode" % (ground,))
+    # A preset under the mouse, with the focus, as a click leaves it.
+    cx, cy = d.client_point(main, AT["threedsix"])
+    bw, bh = d.px(PRESET[0]), d.px(PRESET[1])
+    d.click(cx, cy)
+    time.sleep(0.5)
+    d.screenshot("wine-%s-main" % d.look)
+    check_button_reads(d, cx - bw // 2 + 1, cy - bh // 2 + 1, bw - 2, bh - 2, "3d6 under the mouse")
     # By keys: the Windows 11 style spaces the menu bar otherwise.
     about = open_about_by_keys(d)
     time.sleep(0.5)
-    d.screenshot("wine-dark-about")
+    d.screenshot("wine-%s-about" % d.look)
     ax, ay, aw, ah = d.client_rect(about)
     face = d.colour_at(ax + aw // 2, ay + ah - d.px(12))
     check(min(face) > 200, "About's face is %s in dark mode, not light" % (face,))
+    # Its buttons stand at the foot of its client area, on the right.
+    for name, (bx, by, bw, bh) in ABOUT_BUTTONS.items():
+        left = ax + aw - d.px(ABOUT_CLIENT[0] - bx) - d.px(1)
+        top = ay + ah - d.px(ABOUT_CLIENT[1] - by) - d.px(1)
+        check_button_reads(d, left, top, d.px(bw), d.px(bh), "About's %s" % name, face)
     d.key("ctrl+q")
     program.ends_with(0, 10, "Ctrl+Q")
 
@@ -411,6 +469,70 @@ def check_package(folder, prefix):
         check(os.path.exists(os.path.join(folder, "licenses", notice)), "the package has no licenses\\%s" % notice)
 
 
+# Every size of icon that Windows draws a program's at.
+ICON_SIZES = {16, 24, 32, 48, 256}
+
+
+def resources(path, kind, scratch):
+    """The resources of one type (wrestool's numbers) of a PE file, as files."""
+    out = os.path.join(scratch, "resources", os.path.basename(path), str(kind))
+    os.makedirs(out, exist_ok=True)
+    # Raw but for icons, which come out as ICO files.
+    raw = [] if kind == 14 else ["--raw"]
+    subprocess.run(["wrestool", "-x", "-t", str(kind)] + raw + ["-o", out, path], check=True, capture_output=True)
+    return [os.path.join(out, name) for name in sorted(os.listdir(out))]
+
+
+def icon_sizes(path, scratch):
+    """The sizes of the icon that Explorer shows for a PE file: its first."""
+    icons = resources(path, 14, scratch)
+    check(icons, "%s has no icon" % os.path.basename(path))
+    listed = subprocess.run(["icotool", "-l", icons[0]], capture_output=True, text=True, check=True).stdout
+    return {int(w) for w in re.findall(r"--width=(\d+)", listed)}
+
+
+def manifest(path, scratch):
+    found = resources(path, 24, scratch)
+    check(found, "%s has no manifest" % os.path.basename(path))
+    return open(found[0], encoding="utf-8").read()
+
+
+def version_strings(path, scratch):
+    """The version details that Explorer's Properties show of a PE file."""
+    found = resources(path, 16, scratch)
+    check(found, "%s has no version details" % os.path.basename(path))
+    text = open(found[0], "rb").read().decode("utf-16-le", errors="replace")
+    return dict(re.findall(r"(ProductName|ProductVersion|FileVersion|FileDescription|CompanyName)\x00+([^\x00]+)",
+                           text))
+
+
+def check_windows_reads(folder, setup, scratch):
+    """What Windows reads of the program and the installer before they run."""
+    program = os.path.join(folder, "rulvane.exe")
+    found = manifest(program, scratch)
+    for part, what in (('level="asInvoker"', "runs as the user who starts it"),
+                       ("PerMonitorV2", "is aware of each monitor's DPI (v2)"),
+                       ("true/pm", "is aware of each monitor's DPI, as Windows 8.1 reads it"),
+                       ("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "supports Windows 10 and 11"),
+                       ("<longPathAware", "takes long paths")):
+        check(part in found, "rulvane.exe's manifest does not say that it %s (%s)" % (what, part))
+    check('level="asInvoker"' in manifest(setup, scratch),
+          "the installer's manifest asks for an administrator")
+    for path in (program, setup):
+        sizes = icon_sizes(path, scratch)
+        check(sizes >= ICON_SIZES, "%s's icon has %s pixels, not %s"
+              % (os.path.basename(path), sorted(sizes), sorted(ICON_SIZES)))
+    details = version_strings(setup, scratch)
+    check(details.get("ProductVersion") == VERSION and details.get("ProductName") == "Rulvane"
+          and "setup" in details.get("FileDescription", ""), "the installer's version details are %r" % details)
+    sources = open(os.path.join(folder, "licenses", "SOURCES.txt"), encoding="utf-8").read()
+    check("configure -release" in sources, "SOURCES.txt does not give the configure line Qt was built with")
+    for root, _, names in os.walk(folder):
+        for name in names:
+            if b"rulvane.example" in open(os.path.join(root, name), "rb").read():
+                raise Failure("%s names the reserved rulvane.example" % os.path.relpath(os.path.join(root, name), folder))
+
+
 class NoProgram:
     """For a run that starts its programs itself."""
 
@@ -421,27 +543,53 @@ class NoProgram:
 SETUP = None
 
 
-def run_installer(d, _):
-    """The installer for this user, silent: the program, its Start-menu entry and uninstaller; then gone again."""
-    setup = SETUP
-    user = d.wine("cmd", "/c", "echo", "%USERNAME%").stdout.strip()
-    drive_c = os.path.join(d.prefix, "drive_c")
-    installed = os.path.join(drive_c, "users", user, "AppData", "Local", "Programs", "Rulvane")
-    menu = os.path.join(drive_c, "users", user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
-                        "Programs", "Rulvane.lnk")
-    key = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Rulvane"
-    done = d.wine(setup, "/S", "/CurrentUser", timeout=120)
-    check(done.returncode == 0, "the installer ended with status %d" % done.returncode)
-    found = glob.glob(os.path.join(drive_c, "**", "rulvane.exe"), recursive=True)
-    check(os.path.exists(os.path.join(installed, "rulvane.exe")),
-          "the installer put no rulvane.exe in %s (found: %s)" % (installed, found))
-    check(os.path.exists(os.path.join(installed, "platforms", "qwindows.dll")), "the installer left out the plug-in")
-    check(os.path.exists(menu), "the installer made no Start-menu entry")
-    entry = d.wine("reg", "query", key, "/v", "UninstallString").stdout
-    check("Uninstall.exe" in entry, "no uninstaller is listed for Windows' Apps settings: %r" % entry)
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Rulvane"
 
-    # The installed program starts and ends.
-    program = Program(d, installed)
+
+def installed_places(d, everyone):
+    """Where an install for this user, or for every user, puts the program
+    and its Start-menu entry, and the hive of its uninstall key."""
+    drive_c = os.path.join(d.prefix, "drive_c")
+    if everyone:
+        folder = os.path.join(drive_c, "Program Files", "Rulvane")
+        menu = os.path.join(drive_c, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+        return folder, os.path.join(menu, "Rulvane.lnk"), "HKLM"
+    user = d.wine("cmd", "/c", "echo", "%USERNAME%").stdout.strip()
+    home = os.path.join(drive_c, "users", user, "AppData")
+    menu = os.path.join(home, "Roaming", "Microsoft", "Windows", "Start Menu", "Programs")
+    return os.path.join(home, "Local", "Programs", "Rulvane"), os.path.join(menu, "Rulvane.lnk"), "HKCU"
+
+
+def reg_value(d, hive, name):
+    """A value of the uninstall key in a hive, as reg prints it, or None."""
+    out = d.wine("reg", "query", hive + "\\" + UNINSTALL_KEY, "/v", name)
+    found = re.search(r"^\s*%s\s+(REG_\w+)\s+(.*?)\s*$" % name, out.stdout, re.M)
+    return found.groups() if found else None
+
+
+def check_installed(d, everyone):
+    """An install in its mode's folder, with its entry and its key in its
+    hive, and none in the other's; the installed program starts and ends."""
+    folder, menu, hive = installed_places(d, everyone)
+    other = "HKCU" if everyone else "HKLM"
+    found = glob.glob(os.path.join(d.prefix, "drive_c", "**", "rulvane.exe"), recursive=True)
+    check(os.path.exists(os.path.join(folder, "rulvane.exe")),
+          "the installer put no rulvane.exe in %s (found: %s)" % (folder, found))
+    check(os.path.exists(os.path.join(folder, "platforms", "qwindows.dll")), "the installer left out the plug-in")
+    check(os.path.exists(menu), "the installer made no Start-menu entry at %s" % menu)
+    uninstall = reg_value(d, hive, "UninstallString")
+    check(uninstall and "Uninstall.exe" in uninstall[1],
+          "no uninstaller is listed in %s for Windows' Apps settings: %r" % (hive, uninstall))
+    check(reg_value(d, other, "UninstallString") is None, "an uninstall key is in %s as well" % other)
+    size = reg_value(d, hive, "EstimatedSize")
+    check(size and size[0] == "REG_DWORD" and 5000 < int(size[1], 16) < 100000,
+          "Apps & features is given no size in KiB: %r" % (size,))
+    check(reg_value(d, hive, "URLInfoAbout") is None, "a home page is listed, though the build was given none")
+    return folder, menu, hive
+
+
+def start_and_end(d, folder):
+    program = Program(d, folder)
     try:
         program.splash()
         d.key("Return")
@@ -451,13 +599,68 @@ def run_installer(d, _):
     finally:
         program.stop()
 
+
+def uninstall(d, folder, menu, hive, mode):
     # The uninstaller copies itself away and returns at once: its work is
     # done when the folder has gone.
-    d.wine(os.path.join(installed, "Uninstall.exe"), "/S", "/CurrentUser", timeout=120)
+    d.wine(os.path.join(folder, "Uninstall.exe"), "/S", "/" + mode, timeout=120)
     subprocess.run(["wineserver", "--wait"], env=d.env, timeout=120)
-    wait_for(lambda: not os.path.exists(installed), 30, "the uninstaller to remove the program's folder")
+    wait_for(lambda: not os.path.exists(folder), 30, "the uninstaller to remove the program's folder")
     check(not os.path.exists(menu), "the uninstaller left the Start-menu entry")
-    check(d.wine("reg", "query", key).returncode != 0, "the uninstaller left its entry in the registry")
+    check(d.wine("reg", "query", hive + "\\" + UNINSTALL_KEY).returncode != 0,
+          "the uninstaller left its entry in the registry")
+
+
+def run_installer(d, _):
+    """The installer silent, as a script runs it: a plain /S installs for
+    this user, in their own folder; /S /AllUsers, as administrator (as
+    everyone is under Wine), for all. Each starts, and is removed again."""
+    done = d.wine(SETUP, "/S", timeout=120)
+    check(done.returncode == 0, "the installer ended with status %d" % done.returncode)
+    folder, menu, hive = check_installed(d, everyone=False)
+    start_and_end(d, folder)
+    uninstall(d, folder, menu, hive, "CurrentUser")
+
+    done = d.wine(SETUP, "/S", "/AllUsers", timeout=120)
+    check(done.returncode == 0, "the installer for all ended with status %d" % done.returncode)
+    folder, menu, hive = check_installed(d, everyone=True)
+    uninstall(d, folder, menu, hive, "AllUsers")
+
+
+def run_installer_pages(d, _):
+    """The installer as a user runs it, page by page with Enter: it offers
+    to install just for them, shows where, and at the end offers to start
+    Rulvane, which then starts."""
+    setup = subprocess.Popen([WINE_RUN, SETUP], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        title = "Rulvane %s Setup" % VERSION
+        window = wait_for(lambda: d.window_titled(title), 60, "the installer's window")
+        d.screenshot("wine-installer-welcome")
+        # Welcome, the licences, who gets it (just me, chosen already), the
+        # folder, then the files; the last page's Finish starts Rulvane.
+        for page in ("licences", "mode", "folder"):
+            wait_for(lambda: window in d.active(), 10, "the installer to be active")
+            d.key("Return")
+            time.sleep(1)
+            d.screenshot("wine-installer-" + page)
+        d.key("Return")
+        folder, menu, hive = installed_places(d, everyone=False)
+        wait_for(lambda: os.path.exists(os.path.join(folder, "Uninstall.exe")), 60, "the files to be installed")
+        time.sleep(2)
+        d.screenshot("wine-installer-finish")
+        d.key("Return")
+        wait_for(lambda: setup.poll() is not None, 30, "the installer to end")
+        splash = wait_for(lambda: d.window_named(None, "Rulvane"), 30, "Rulvane to start from the last page")
+        check(splash is not None, "Rulvane did not start")
+        d.key("Return")
+        wait_for(lambda: d.window_named(None, MAIN_TITLE), 10, "the main window to show")
+        d.key("ctrl+q")
+        wait_for(lambda: d.window_named(None, MAIN_TITLE) is None, 10, "Rulvane to end")
+        check_installed(d, everyone=False)
+        uninstall(d, folder, menu, hive, "CurrentUser")
+    finally:
+        if setup.poll() is None:
+            setup.kill()
 
 
 def main():
@@ -495,7 +698,9 @@ def main():
     if wanted("package"):
         try:
             check_package(folder, prefix)
-            print("PASS package: it holds every DLL its files load, and none that nothing loads", flush=True)
+            check_windows_reads(folder, setup, scratch)
+            print("PASS package: it holds every DLL its files load, and none that nothing loads; Windows reads "
+                  "its manifests, icons and version details", flush=True)
         except Failure as failure:
             print("FAIL package: %s" % failure, flush=True)
             status = 1
@@ -505,9 +710,11 @@ def main():
          (run_keys_and_rolls, run_click_and_alt_f4, run_about_modeless, run_close_splash)),
         ("wine at 150%", lambda s: Desktop(s, prefix, 144), lambda d: Program(d, folder), (run_keys_and_rolls,)),
         ("wine at 200%", lambda s: Desktop(s, prefix, 192), lambda d: Program(d, folder), (run_keys_and_rolls,)),
-        ("dark, Windows 11", lambda s: Desktop(s, prefix, 96, True), lambda d: Program(d, folder), (run_dark,)),
+        ("dark, Windows 10", lambda s: Desktop(s, prefix, 96, True), lambda d: Program(d, folder), (run_dark,)),
+        ("dark, Windows 11", lambda s: Desktop(s, prefix, 96, True, "win11"), lambda d: Program(d, folder),
+         (run_dark,)),
         ("plug-in missing", lambda s: Desktop(s, prefix), lambda d: Program(d, broken), (run_missing_plugin,)),
-        ("installer", lambda s: Desktop(s, prefix), lambda d: NoProgram(), (run_installer,)),
+        ("installer", lambda s: Desktop(s, prefix), lambda d: NoProgram(), (run_installer, run_installer_pages)),
     ]
     global SETUP
     SETUP = setup
