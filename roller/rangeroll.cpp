@@ -22,12 +22,9 @@ float SecondsSinceMidnight(std::chrono::system_clock::time_point now)
     using namespace std::chrono;
     const auto whole = floor<seconds>(now);
     const std::time_t t = system_clock::to_time_t(whole);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
+    // The standard call, on every platform: only the window thread asks
+    // for the time, so its shared result is not raced for.
+    const std::tm local = *std::localtime(&t);
     const double fraction = duration<double>(now - whole).count();
     return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
 }

@@ -15,13 +15,13 @@ struct AppInfo {
     static constexpr int Minor = RULVANE_VERSION_MINOR;
     static constexpr int Revision = RULVANE_VERSION_PATCH;
     // The launcher's name, less ".desktop".
-    static constexpr const char *DesktopFileName = "org.rulvane.rulvane";
+    static constexpr const char *DesktopFileName = RULVANE_ID;
 };
 
-// "Version 1.0.0": shown by the splash and the About window.
+// "Version " and the version, X.Y.Z: shown by the splash and the About window.
 std::string VersionCaption();
 
-// "Rulvane v1.0": the main window's title.
+// "Rulvane v" and the version's X.Y: the main window's title.
 std::string MainWindowTitle();
 
 } // namespace rulvane

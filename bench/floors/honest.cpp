@@ -29,7 +29,7 @@ const Caption captions[] = {
     {{144, 136, 156, 96}, "For AD&D and  All Other Pen-and-Paper RPGs", Qt::AlignHCenter, 15.75, true, false,
      false, false, true},
     {{335, 156, 122, 24}, "Windows 9x", Qt::AlignRight, 15.75, true, false, false, true, false},
-    {{398, 180, 59, 19}, "Version 1.0.0", Qt::AlignRight, 12, true, false, false, true, false},
+    {{398, 180, 59, 19}, "Version " RULVANE_VERSION, Qt::AlignRight, 12, true, false, false, true, false},
     {{304, 204, 161, 17}, "Copyright \u00a9 2026", Qt::AlignRight, 0, false, false, false, false, false},
     {{256, 216, 209, 17}, "Written by the Rulvane developers", Qt::AlignRight, 8.25, false, false, false, false,
      false},
