@@ -4,6 +4,9 @@
 #include "roller/expertroll.h"
 #include "roller/rangeroll.h"
 
+#include <QChar>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <cmath>
@@ -455,6 +458,37 @@ private slots:
         QFETCH(QString, modifier);
         QFETCH(QString, echo);
         QCOMPARE(QString::fromStdString(EchoText(dice.toStdString(), sides.toStdString(), modifier.toStdString())), echo);
+    }
+
+    // The reading's own tables of Unicode (the digits of every script, white
+    // space, what draws nothing) against the toolkit's, over every code
+    // point that the toolkit's Unicode has: a digit reads as its value, and
+    // before a 5 only white space, what draws nothing, a zero or a plus
+    // leave 5. The signs drawn before a number (Unicode's prepended
+    // concatenation marks) are format characters that do draw.
+    void theTablesAgreeWithTheToolkitOnEveryCodePoint()
+    {
+        const auto drawnBeforeANumber = [](char32_t c) {
+            return (c >= 0x600 && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x890 || c == 0x891 || c == 0x8E2
+                   || c == 0x110BD || c == 0x110CD;
+        };
+        QStringList disagreements;
+        for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+            if ((c >= 0xD800 && c <= 0xDFFF) || QChar::unicodeVersion(c) == QChar::Unicode_Unassigned)
+                continue;
+            const std::string text = QString::fromUcs4(&c, 1).toStdString();
+            const bool digit = QChar::category(c) == QChar::Number_DecimalDigit;
+            const NumberReading alone = ReadNumber(text);
+            if (digit != (alone.status == NumberReading::Status::Ok)
+                || (digit && alone.value != QChar::digitValue(c)))
+                disagreements << QStringLiteral("U+%1 alone").arg(uint(c), 4, 16, QLatin1Char('0'));
+            const bool leavesFive = QChar::isSpace(c) || (QChar::category(c) == QChar::Other_Format && !drawnBeforeANumber(c))
+                                    || (digit && QChar::digitValue(c) == 0) || c == '+' || c == 0xFF0B;
+            const NumberReading before = ReadNumber(text + "5");
+            if (leavesFive != (before.status == NumberReading::Status::Ok && before.value == 5))
+                disagreements << QStringLiteral("U+%1 before 5").arg(uint(c), 4, 16, QLatin1Char('0'));
+        }
+        QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1String(", "))));
     }
 };
 
