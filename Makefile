@@ -45,7 +45,7 @@ build: test-deps
 
 # What building and running the program needs, and what the tests need too.
 TEST_PACKAGES := xz-utils fonts-dejavu-core fonts-urw-base35 desktop-file-utils appstream file man-db reuse clazy dbus \
-    python3-gi qt6-xdgdesktopportal-platformtheme
+    python3-gi python3-matplotlib qt6-xdgdesktopportal-platformtheme
 deps:
 	@scripts/install-deps
 test-deps:
