@@ -5,7 +5,8 @@ BUILD := build
 FUZZ_SECONDS ?= 120
 # Builds and packages take their time stamps from the last commit, as the
 # distributions set it, so that one source gives the same package bytes.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || date -d 2026-12-16 +%s)
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+    date -d $$(sed -n 's/^set(RULVANE_RELEASE_DATE \(.*\))$$/\1/p' cmake/debian.cmake) +%s)
 export SOURCE_DATE_EPOCH
 # Builds and test runs use every core this process may run on, or JOBS.
 JOBS ?= $(shell nproc)

@@ -19,6 +19,9 @@ namespace rulvane {
 
 namespace {
 
+// Set on a window once a title bar of the program's is made for it.
+constexpr const char *OwnTitleBarProperty = "rulvaneOwnTitleBar";
+
 Rgb rgb(const QColor &c)
 {
     return Rgb{c.red(), c.green(), c.blue()};
@@ -105,6 +108,8 @@ TitleBar::TitleBar(QWidget *window, Buttons buttons, Look look)
     : QLabel(window->windowTitle(), window)
     , look_(look)
 {
+    // The window says so itself from now on: asked on every paint.
+    window->setProperty(OwnTitleBarProperty, true);
     setAlignment(Qt::AlignCenter);
     setFixedHeight(fontMetrics().height() + 8);
     QFont bold = font();
@@ -239,9 +244,7 @@ private:
 
 bool hasOwnTitleBar(const QWidget *window)
 {
-    // A window's children include the windows it owns, with bars of their own.
-    const QList<TitleBar *> bars = window->findChildren<TitleBar *>();
-    return std::any_of(bars.begin(), bars.end(), [window](const TitleBar *bar) { return bar->window() == window; });
+    return window->property(OwnTitleBarProperty).toBool();
 }
 
 void giveOwnTitleBar(QWidget *window)
