@@ -17,7 +17,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 import windows_test  # noqa: E402
@@ -80,15 +79,8 @@ def main():
     build, out = (os.path.abspath(a) for a in sys.argv[1:3])
     scratch = tempfile.mkdtemp(prefix="rulvane-windows-screenshots-")
     archive = glob.glob(os.path.join(build, "packages", "Rulvane-*-win64.zip"))[0]
-    with zipfile.ZipFile(archive) as z:
-        z.extractall(scratch)
-    folder = os.path.join(scratch, os.path.basename(archive)[:-len(".zip")])
-    for root, _, names in os.walk(folder):
-        for name in names:
-            os.chmod(os.path.join(root, name), 0o755)
-    windows_test.HELPER = os.path.join(scratch, "windows_of.exe")
-    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-o", windows_test.HELPER,
-                    os.path.join(windows_test.TOP, "tests", "desktop", "windows_of.c")], check=True)
+    folder = windows_test.unpack(archive, scratch)
+    windows_test.build_helper(scratch)
     prefix = os.path.join(scratch, "prefix")
     for name, dpi, dark, version in LOOKS:
         look = os.path.join(scratch, name)

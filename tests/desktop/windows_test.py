@@ -663,6 +663,25 @@ def run_installer_pages(d, _):
             setup.kill()
 
 
+def unpack(archive, scratch):
+    """The zip unpacked as a user unpacks it, into a folder of its name."""
+    with zipfile.ZipFile(archive) as z:
+        z.extractall(scratch)
+    folder = os.path.join(scratch, os.path.basename(archive)[:-len(".zip")])
+    for root, _, names in os.walk(folder):
+        for name in names:
+            os.chmod(os.path.join(root, name), 0o755)
+    return folder
+
+
+def build_helper(scratch):
+    """windows_of.exe, which says what Windows knows of the windows."""
+    global HELPER
+    HELPER = os.path.join(scratch, "windows_of.exe")
+    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-o", HELPER,
+                    os.path.join(os.path.dirname(os.path.abspath(__file__)), "windows_of.c")], check=True)
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     packages = os.path.join(build, "packages")
@@ -671,20 +690,12 @@ def main():
     scratch = os.path.join(build, "wine-leg")
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
-    with zipfile.ZipFile(archive) as z:
-        z.extractall(scratch)
-    folder = os.path.join(scratch, os.path.basename(archive)[:-len(".zip")])
-    for root, _, names in os.walk(folder):
-        for name in names:
-            os.chmod(os.path.join(root, name), 0o755)
+    folder = unpack(archive, scratch)
     broken = folder + "-without-plugin"
     shutil.copytree(folder, broken)
     os.remove(os.path.join(broken, "platforms", "qwindows.dll"))
 
-    global HELPER
-    HELPER = os.path.join(scratch, "windows_of.exe")
-    subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-o", HELPER,
-                    os.path.join(os.path.dirname(os.path.abspath(__file__)), "windows_of.c")], check=True)
+    build_helper(scratch)
 
     # One Wine prefix for the leg, made once: making one takes a while.
     prefix = os.path.join(scratch, "prefix")
