@@ -368,6 +368,28 @@ private slots:
         }
     }
 
+    // A style that changes while Main is up is judged again: to one that
+    // draws buttons unreadably, and back to one that draws them well.
+    void mainsButtonsAreJudgedAgainWhenTheStyleChanges()
+    {
+        QPalette dark = darkPalette();
+        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        QApplication::setStyle(fusion());
+        QApplication::setPalette(dark);
+        MainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *preset = control<QPushButton>(&main, "oned4");
+        QCOMPARE(preset->style(), QApplication::style());
+        QApplication::setStyle(new StandIn(StandIn::Quirk::GreyHoveredButtons));
+        preset->setAttribute(Qt::WA_UnderMouse);
+        const double ratio = captionContrast(preset->grab().toImage(), QColor(0xfc, 0xfc, 0xfc));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        QApplication::setStyle(fusion());
+        QCOMPARE(preset->style(), QApplication::style());
+    }
+
     // Main's buttons read on a light and on a dark window, under the mouse
     // too: the first preset and the first expert button stand for the rest.
     void mainsButtonsReadUnderTheMouse_data() { styleRows(); }

@@ -7,6 +7,7 @@
 #include "ui/desktop.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -230,10 +231,18 @@ bool readsAsButton(QPushButton *button)
 void drawButtonsReadably(QWidget *panel)
 {
     const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
-    if (buttons.isEmpty() || readsAsButton(buttons.first()))
+    if (buttons.isEmpty())
         return;
-    for (QPushButton *button : buttons)
-        button->setStyle(fallbackStyle());
+    // Judged as the desktop's style draws them now.
+    QPushButton *first = buttons.first();
+    if (first->style() == fallbackStyle())
+        first->setStyle(nullptr);
+    const bool reads = readsAsButton(first);
+    for (QPushButton *button : buttons) {
+        QStyle *wanted = reads ? QApplication::style() : fallbackStyle();
+        if (button->style() != wanted)
+            button->setStyle(reads ? nullptr : fallbackStyle());
+    }
 }
 
 double contrastBetween(const QColor &a, const QColor &b)

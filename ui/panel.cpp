@@ -3,7 +3,10 @@
 
 #include "ui/panel.h"
 
+#include "ui/controls.h"
+
 #include <QAccessible>
+#include <QEvent>
 
 namespace rulvane {
 
@@ -35,6 +38,15 @@ void Panel::setVisible(bool visible)
     }
     QAccessibleEvent back(this, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&back);
+}
+
+// A style or palette that changes while the program runs (Windows turning
+// dark) is judged again: the buttons may read under the new one, or not.
+void Panel::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        drawButtonsReadably(this);
 }
 
 } // namespace rulvane

@@ -16,6 +16,9 @@ public:
     Panel(const QString &title, QWidget *parent);
 
     void setVisible(bool visible) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace rulvane
