@@ -158,6 +158,15 @@ double strongestEdge(const QImage &drawn, const QColor &ground)
     return best;
 }
 
+// Breeze Dark's colours, its buttons' too.
+QPalette darkButtonsPalette()
+{
+    QPalette palette = darkPalette();
+    palette.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    return palette;
+}
+
 // How many colours an area of a picture holds.
 int colours(const QImage &image, QRect area)
 {
@@ -372,9 +381,7 @@ private slots:
     // draws buttons unreadably, and back to one that draws them well.
     void mainsButtonsAreJudgedAgainWhenTheStyleChanges()
     {
-        QPalette dark = darkPalette();
-        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        const QPalette dark = darkButtonsPalette();
         QApplication::setStyle(fusion());
         QApplication::setPalette(dark);
         MainWindow main;
@@ -396,9 +403,7 @@ private slots:
     void mainsButtonsReadUnderTheMouse()
     {
         QFETCH(StyleMaker, style);
-        QPalette dark = darkPalette();
-        dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-        dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+        const QPalette dark = darkButtonsPalette();
         const QPalette light = std::unique_ptr<QStyle>(fusion())->standardPalette();
         for (const QPalette &palette : {light, dark}) {
             QApplication::setStyle(style());
