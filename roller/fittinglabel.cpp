@@ -3,7 +3,6 @@
 
 #include "roller/fittinglabel.h"
 
-#include "roller/layoutcount.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -26,9 +25,6 @@ QTextOption wrapping(const QLabel *label)
     return option;
 }
 
-int linesMade = 0;
-qsizetype charactersMade = 0;
-
 // The most characters that the lines of a label of this size could hold
 // in this face, were each at least a pixel wide, on the lines that fit and
 // one more. Marks, joiners and spaces may take no room at all, so this is
@@ -50,10 +46,8 @@ Shown layOutVisible(QTextLayout &layout, const QSize &size)
 {
     Shown shown{0, true};
     qreal height = 0;
-    charactersMade += layout.text().size();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        ++linesMade;
         line.setLineWidth(size.width());
         if (height + line.height() > size.height() || line.naturalTextWidth() > size.width()) {
             shown.whole = false; // a line that does not show, or a character wider than the label
@@ -209,19 +203,5 @@ void FittingLabel::paintEvent(QPaintEvent *)
                          int(alignment() & Qt::AlignHorizontal_Mask), elided);
     }
 }
-
-namespace layoutcount {
-
-int lines()
-{
-    return linesMade;
-}
-
-qsizetype characters()
-{
-    return charactersMade;
-}
-
-} // namespace layoutcount
 
 } // namespace rulvane

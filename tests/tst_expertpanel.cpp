@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "roller/fittinglabel.h"
-#include "roller/layoutcount.h"
 #include "roller/mainwindow.h"
 #include "ui/controls.h"
 #include "testing.h"
@@ -19,8 +18,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -29,6 +33,38 @@
 
 using namespace rulvane;
 using testing::control;
+
+// What the program's text layouts cost: the lines and the characters that
+// laying out text takes, counted as the program asks the toolkit for them.
+// On Linux a definition in the test program stands in for the toolkit's
+// own, for the program's code that the test links (the toolkit calls its
+// own directly), and hands on to it.
+namespace layoutcount {
+int lines = 0;
+qsizetype characters = 0;
+} // namespace layoutcount
+
+#ifdef Q_OS_LINUX
+template<typename T>
+static T toolkits(const char *name)
+{
+    return reinterpret_cast<T>(dlsym(RTLD_NEXT, name));
+}
+
+void QTextLayout::beginLayout()
+{
+    layoutcount::characters += text().size();
+    static const auto real = toolkits<void (*)(QTextLayout *)>("_ZN11QTextLayout11beginLayoutEv");
+    real(this);
+}
+
+QTextLine QTextLayout::createLine()
+{
+    ++layoutcount::lines;
+    static const auto real = toolkits<QTextLine (*)(QTextLayout *)>("_ZN11QTextLayout10createLineEv");
+    return real(this);
+}
+#endif
 
 // The dark pixels of a picture of a label, row by row of device pixels: the
 // text is drawn dark on the window's light ground.
@@ -593,20 +629,23 @@ private slots:
 
     void aRollOnTheLongestTextsLaysOutOnlyWhatShows()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("The layouts are counted where the toolkit's calls can be stood in for: on Linux");
+#endif
         QFETCH(QChar, filler);
         for (const char *name : {"NumOfDice", "DiceSize", "Modifier"})
             box(name)->setEditText('0' + QString(box(name)->lineEdit()->maxLength() - 2, filler) + '1');
-        const int before = layoutcount::lines();
-        const qsizetype charactersBefore = layoutcount::characters();
+        const int before = layoutcount::lines;
+        const qsizetype charactersBefore = layoutcount::characters;
         roll();
         label("CalcBox")->repaint();
         label("ExpertResult")->repaint();
-        const int lines = layoutcount::lines() - before;
+        const int lines = layoutcount::lines - before;
         // Each size tried takes at most the few lines that fit.
         QVERIFY2(lines < 200, qPrintable(QString::number(lines)));
         // And only what can show is laid out: far less than the 98314
         // characters of the echo.
-        const qsizetype characters = layoutcount::characters() - charactersBefore;
+        const qsizetype characters = layoutcount::characters - charactersBefore;
         QVERIFY2(characters < 5000, qPrintable(QString::number(characters)));
         QCOMPARE(label("CalcBox")->text().size(), 3 * 32767 + 13);
     }
