@@ -37,8 +37,9 @@ using testing::control;
 // What the program's text layouts cost: the lines and the characters that
 // laying out text takes, counted as the program asks the toolkit for them.
 // On Linux a definition in the test program stands in for the toolkit's
-// own, for the program's code that the test links (the toolkit calls its
-// own directly), and hands on to it.
+// own and hands on to it; only the calls from the test program itself,
+// into which the program's code is linked, are counted, not the toolkit's
+// calls of its own.
 namespace layoutcount {
 int lines = 0;
 qsizetype characters = 0;
@@ -51,16 +52,29 @@ static T toolkits(const char *name)
     return reinterpret_cast<T>(dlsym(RTLD_NEXT, name));
 }
 
+static bool calledByTheProgram(void *caller)
+{
+    static void *const self = [] {
+        Dl_info info{};
+        dladdr(reinterpret_cast<void *>(&calledByTheProgram), &info);
+        return info.dli_fbase;
+    }();
+    Dl_info info{};
+    return dladdr(caller, &info) != 0 && info.dli_fbase == self;
+}
+
 void QTextLayout::beginLayout()
 {
-    layoutcount::characters += text().size();
+    if (calledByTheProgram(__builtin_return_address(0)))
+        layoutcount::characters += text().size();
     static const auto real = toolkits<void (*)(QTextLayout *)>("_ZN11QTextLayout11beginLayoutEv");
     real(this);
 }
 
 QTextLine QTextLayout::createLine()
 {
-    ++layoutcount::lines;
+    if (calledByTheProgram(__builtin_return_address(0)))
+        ++layoutcount::lines;
     static const auto real = toolkits<QTextLine (*)(QTextLayout *)>("_ZN11QTextLayout10createLineEv");
     return real(this);
 }
