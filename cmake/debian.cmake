@@ -10,26 +10,10 @@ set(RULVANE_SCREENSHOT_URL "" CACHE STRING
 set(RULVANE_MAINTAINER "" CACHE STRING
     "The package's maintainer, as \"Name <address>\"; set by whoever builds the package")
 # The release's date, as the changelog, the manual page and AppStream give
-# it; the changelog's form, with the weekday, is worked out from it.
+# it; the changelog's form, with the weekday, is the one date -R gives.
 set(RULVANE_RELEASE_DATE 2026-12-16)
-string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" date_parts "${RULVANE_RELEASE_DATE}")
-set(year ${CMAKE_MATCH_1})
-set(month ${CMAKE_MATCH_2})
-set(day ${CMAKE_MATCH_3})
-# Sakamoto's rule: 0 is a Sunday.
-set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-math(EXPR index "${month} - 1")
-list(GET month_offsets ${index} offset)
-set(y ${year})
-if(month LESS 3)
-    math(EXPR y "${year} - 1")
-endif()
-math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
-set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET weekday_names ${weekday} weekday_name)
-list(GET month_names ${index} month_name)
-set(RULVANE_RELEASE_DATE_RFC2822 "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000")
+execute_process(COMMAND env LC_ALL=C date -R -u -d ${RULVANE_RELEASE_DATE}
+                OUTPUT_VARIABLE RULVANE_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 # AppStream 1.0 names the developer in <developer>, with an id, and calls
 # <developer_name> deprecated; 0.16 (Debian 12) knows only <developer_name>.
 # The entry is written in the form of the AppStream of the release it is

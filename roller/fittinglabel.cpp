@@ -3,7 +3,6 @@
 
 #include "roller/fittinglabel.h"
 
-
 #include <QPainter>
 #include <QTextLayout>
 

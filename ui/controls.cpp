@@ -160,9 +160,15 @@ QStyle *fallbackStyle()
 
 namespace {
 
-// A button as its style draws it in a state, on its ground: the colour of
-// the widget it stands on.
-QImage drawnButton(QPushButton *button, QStyle::State state)
+// The colour of the widget a button stands on.
+QColor groundOf(const QPushButton *button)
+{
+    const QWidget *ground = button->parentWidget() ? button->parentWidget() : button;
+    return ground->palette().color(ground->backgroundRole());
+}
+
+// A button as its style draws it in a state, on its ground.
+QImage drawnButton(QPushButton *button, QStyle::State state, const QColor &ground)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -170,9 +176,8 @@ QImage drawnButton(QPushButton *button, QStyle::State state)
     option.text = button->text();
     if (button->isDefault())
         option.features |= QStyleOptionButton::DefaultButton;
-    const QWidget *ground = button->parentWidget() ? button->parentWidget() : button;
     QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(ground->palette().color(ground->backgroundRole()));
+    drawn.fill(ground);
     QPainter painter(&drawn);
     button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
     return drawn;
@@ -215,14 +220,13 @@ constexpr double VisibleButtonEdge = 1.25;
 bool readsAsButton(QPushButton *button)
 {
     const QColor caption = button->palette().color(QPalette::ButtonText);
-    const QWidget *ground = button->parentWidget() ? button->parentWidget() : button;
+    const QColor ground = groundOf(button);
     for (QStyle::State state : {QStyle::State(QStyle::State_None), QStyle::State(QStyle::State_MouseOver),
                                 QStyle::State_MouseOver | QStyle::State_HasFocus}) {
-        const QImage drawn = drawnButton(button, state);
+        const QImage drawn = drawnButton(button, state, ground);
         if (contrastBetween(faceOf(drawn), caption) < 4.5)
             return false;
-        if (state == QStyle::State_None
-            && edgeContrast(drawn, ground->palette().color(ground->backgroundRole())) < VisibleButtonEdge)
+        if (state == QStyle::State_None && edgeContrast(drawn, ground) < VisibleButtonEdge)
             return false;
     }
     return true;

@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace rulvane {
 
 namespace {
