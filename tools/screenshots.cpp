@@ -53,7 +53,9 @@ int main(int argc, char *argv[])
     shell.start();
     bool ok = QTest::qWaitForWindowExposed(shell.splash()) && save(shell.splash(), dir, "splash.png");
 
+    // The splash goes once the key's event is over, and Main comes then.
     QTest::keyClick(shell.splash(), Qt::Key_Space);
+    ok = ok && QTest::qWaitFor([&shell] { return shell.main() != nullptr; });
     MainWindow *main = shell.main();
     ok = ok && QTest::qWaitForWindowExposed(main);
     main->findChild<QAbstractButton *>(QStringLiteral("threedsix"))->click();
